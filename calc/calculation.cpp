@@ -1,0 +1,99 @@
+#include "calculation.h"
+
+#include "numbers.h"
+
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+// Runs a formula one double operation at a time: each step's result passes through here, and the first that is
+// not finite (an infinity from an overflow or a division by zero, a NaN from 0/0 or a fractional power of a
+// negative number) marks the calculation failed, whatever the later steps make of it.
+class Steps final {
+public:
+    explicit Steps(const FieldTexts &fields) : m_fields(fields) {}
+
+    double operator()(double result)
+    {
+        m_failed = m_failed || !std::isfinite(result);
+        return result;
+    }
+    // The number in field 1 to 4; a number too large for a double fails the calculation.
+    double field(int number)
+    {
+        const std::optional<double> value = readNumber(m_fields[static_cast<std::size_t>(number - 1)]);
+        m_failed = m_failed || !value;
+        return value.value_or(0.0);
+    }
+
+    CalculationOutcome amount(double value, const RegionalSettings &settings) const
+    {
+        return m_failed ? CalculationOutcome::failure() : CalculationOutcome::result("$ " + formatFixed(value, 2, settings));
+    }
+    CalculationOutcome rate(double value, const RegionalSettings &settings) const
+    {
+        return m_failed ? CalculationOutcome::failure() : CalculationOutcome::result(formatFixed(value, 4, settings) + " %");
+    }
+
+private:
+    const FieldTexts &m_fields;
+    bool m_failed = false;
+};
+
+} // namespace
+
+CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, const RegionalSettings &settings)
+{
+    Steps step(fields);
+    switch (kind) {
+    case CalculatorKind::SimpleInterest: {
+        const double principal = step.field(1), ratePercent = step.field(2), years = step.field(3);
+        const double r = step(ratePercent / 100);
+        const double interest = step(step(principal * r) * years);
+        return step.amount(interest, settings);
+    }
+    case CalculatorKind::CompoundInterest: {
+        const double principal = step.field(1), ratePercent = step.field(2), years = step.field(3),
+                     perYear = step.field(4);
+        const double r = step(ratePercent / 100);
+        const double n = step(years * perYear);
+        const double i = step(r / perYear);
+        const double f = step(std::pow(step(1 + i), n));
+        const double balance = step(principal * f);
+        return step.amount(balance, settings);
+    }
+    case CalculatorKind::EffectiveRate: {
+        const double ratePercent = step.field(1), compoundings = step.field(2);
+        const double r = step(ratePercent / 100);
+        const double i = step(r / compoundings);
+        const double f = step(std::pow(step(1 + i), compoundings));
+        const double rate = step(step(f - 1) * 100);
+        return step.rate(rate, settings);
+    }
+    case CalculatorKind::AmortizedLoan: {
+        const double borrowed = step.field(1), ratePercent = step.field(2), payments = step.field(3);
+        const double i = step(step(ratePercent / 100) / 12);
+        const double a = step(borrowed * i);
+        const double p = step(std::pow(step(1 + i), -payments));
+        const double d = step(1 - p);
+        const double payment = step(a / d);
+        return step.amount(payment, settings);
+    }
+    case CalculatorKind::RemainingBalance: {
+        const double monthly = step.field(1), ratePercent = step.field(2), payments = step.field(3),
+                     made = step.field(4);
+        const double i = step(step(ratePercent / 100) / 12);
+        const double e = step(made - payments);
+        const double p = step(std::pow(step(1 + i), e));
+        const double d = step(1 - p);
+        const double q = step(d / i);
+        const double balance = step(monthly * q);
+        return step.amount(balance, settings);
+    }
+    }
+    return CalculationOutcome::failure();
+}
+
+} // namespace calc

@@ -1,0 +1,52 @@
+#pragma once
+
+// The five calculations of the application, as a unit without a user interface. The main window hands it the
+// selected calculator and the texts of its four fields and shows what comes back; nothing here knows of windows,
+// keeps state between calls or reads the system's settings.
+
+#include "regionalsettings.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// The calculators, in the order of the main window's menu.
+enum class CalculatorKind {
+    SimpleInterest,
+    CompoundInterest,
+    EffectiveRate,
+    AmortizedLoan,
+    RemainingBalance,
+};
+
+// What a calculation gives: the text for the result field, or a failure that carries no text.
+class CalculationOutcome final {
+public:
+    static CalculationOutcome result(std::string text) { return CalculationOutcome(std::move(text)); }
+    static CalculationOutcome failure() { return CalculationOutcome(std::nullopt); }
+
+    bool failed() const { return !m_text.has_value(); }
+    // The result text; only to be asked of an outcome that did not fail.
+    const std::string &text() const { return *m_text; }
+
+    friend bool operator==(const CalculationOutcome &, const CalculationOutcome &) = default;
+
+private:
+    explicit CalculationOutcome(std::optional<std::string> text) : m_text(std::move(text)) {}
+    std::optional<std::string> m_text;
+};
+
+// Field 1 to field 4, as typed. A calculator reads only the fields it uses; the others may hold anything.
+using FieldTexts = std::array<std::string_view, 4>;
+
+// Reads the fields the calculator uses (readNumber), runs its formula one double operation at a time and gives
+// the result as an amount ("$ " and the value with 2 decimals) or, for EffectiveRate, a rate (the value with 4
+// decimals and " %"), formatted by the given settings. It fails when a field holds a number too large for a double
+// or when any step of the formula gives a value that is not finite (a division by zero, 0/0, a negative number
+// raised to a fractional power, an overflow), even if a later step would hide it. Underflow to zero is no failure.
+CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, const RegionalSettings &settings);
+
+} // namespace calc

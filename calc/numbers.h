@@ -1,0 +1,37 @@
+#pragma once
+
+#include "regionalsettings.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Reads the number at the start of a field's text.
+//
+// - Blanks, tabs and line feeds are ignored wherever they stand, also between digits and inside the exponent
+//   ("1 000" reads as 1000).
+// - Then: an optional sign, digits with at most one period as the decimal point (whatever the regional settings
+//   say), and an optional exponent: E or D in either case, an optional sign and digits.
+// - Reading stops at the first character that does not fit; the rest is ignored ("5%" is 5, "1,000" is 1). A text
+//   with no number at its start, the empty text included, reads as 0.
+// - A text beginning with &H or &O (either case) is a hexadecimal or octal integer. It has no sign and no fixed
+//   width: the digits are a non-negative integer of any length, rounded to the nearest double, so &HFFFF is 65535
+//   and &HFFFFFFFFFFFFFFFF is 18446744073709551615.
+//
+// The result is the double nearest to the number written, however many digits it has; a number too small for a
+// double reads as 0 of its sign. A number too large for a double (1e400) gives no value: that is the only failure.
+// Any bytes may be given, invalid UTF-8 and NULs included; the time taken is linear in the length of the text.
+std::optional<double> readNumber(std::string_view text);
+
+// Writes a finite value rounded to the given number of decimals (negative counts as 0), laid out by the regional
+// settings: grouped integer digits, the decimal symbol, the leading zero below one and the negative form.
+//
+// The exact binary value of the double is rounded, so 2.675 (stored just below it) gives 2.67. A value exactly
+// halfway between two results rounds away from zero (0.125 gives 0.13, -2.5 with no decimals gives -3). All
+// integer digits are written, never an exponent (1e23 gives 99,999,999,999,999,991,611,392.00). A value that rounds
+// to zero is written without a sign. A value that is not finite is not a number and gives the empty text.
+std::string formatFixed(double value, int decimals, const RegionalSettings &settings);
+
+} // namespace calc
