@@ -1,4 +1,15 @@
-int main()
+#include "form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
 {
-    return 0;
+    QApplication app(argc, argv);
+    // An empty display name keeps the task-bar titles empty instead of showing the program's name.
+    QGuiApplication::setApplicationDisplayName(QLatin1String(""));
+    (new Form1)->show();
+    const int status = app.exec();
+    // Windows closed last are deleted on the way out, not left behind.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }

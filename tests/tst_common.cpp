@@ -1,0 +1,81 @@
+// What the windows share: the regional settings read from a locale, and the click of a label.
+
+#include "label.h"
+#include "systemsettings.h"
+
+#include <QtTest>
+
+class TestCommon final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regionalSettings_data();
+    void regionalSettings();
+    void labelClick_data();
+    void labelClick();
+};
+
+void TestCommon::regionalSettings_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("primary");
+    QTest::addColumn<int>("secondary");
+
+    QTest::newRow("English (United States)") << "en_US" << "." << "," << 3 << 3;
+    QTest::newRow("German") << "de_DE" << "," << "." << 3 << 3;
+    QTest::newRow("French") << "fr_FR" << "," << "\u202f" << 3 << 3;
+    QTest::newRow("Swiss German") << "de_CH" << "." << "\u2019" << 3 << 3;
+    QTest::newRow("Hindi (India)") << "hi_IN" << "." << "," << 3 << 2;
+    // No settings of its own: English (United States).
+    QTest::newRow("C") << "C" << "." << "," << 3 << 3;
+    QTest::newRow("POSIX") << "POSIX" << "." << "," << 3 << 3;
+}
+
+void TestCommon::regionalSettings()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, decimal);
+    QFETCH(QString, group);
+    QFETCH(int, primary);
+    QFETCH(int, secondary);
+
+    const calc::RegionalSettings settings = regionalSettingsOf(QLocale(locale));
+    QCOMPARE(QString::fromStdString(settings.decimalSymbol), decimal);
+    QCOMPARE(QString::fromStdString(settings.groupSymbol), group);
+    QCOMPARE(settings.primaryGroupSize, primary);
+    QCOMPARE(settings.secondaryGroupSize, secondary);
+    QVERIFY(settings.leadingZero);
+    QCOMPARE(settings.negativeForm, calc::NegativeForm::LeadingMinus);
+}
+
+void TestCommon::labelClick_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("releasedAt");
+    QTest::addColumn<bool>("clicks");
+
+    QTest::newRow("left, released on the label") << Qt::LeftButton << QPoint(10, 5) << true;
+    QTest::newRow("left, released elsewhere") << Qt::LeftButton << QPoint(200, 5) << false;
+    QTest::newRow("right") << Qt::RightButton << QPoint(10, 5) << false;
+    QTest::newRow("middle") << Qt::MiddleButton << QPoint(10, 5) << false;
+}
+
+void TestCommon::labelClick()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, releasedAt);
+    QFETCH(bool, clicks);
+
+    QWidget window;
+    Label label(QStringLiteral("Label1"), QStringLiteral("Help"), &window);
+    label.setGeometry(0, 0, 57, 17);
+    QSignalSpy clicked(&label, &Label::clicked);
+    QTest::mousePress(&label, button, {}, QPoint(10, 5));
+    QTest::mouseRelease(&label, button, {}, releasedAt);
+    QCOMPARE(clicked.count(), clicks ? 1 : 0);
+}
+
+QTEST_MAIN(TestCommon)
+#include "tst_common.moc"

@@ -1,0 +1,609 @@
+// The main window and the invalid-entry window, driven through mouse and keyboard events: layout, choosing a
+// calculator, calculating, the invalid-entry window, dragging, pointers, focus and closing.
+
+#include "form1.h"
+#include "form2.h"
+#include "frmabout.h"
+#include "invalid.h"
+#include "label.h"
+#include "picture.h"
+#include "textfield.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QtTest>
+
+
+namespace {
+
+const QColor yellow(0xFF, 0xFF, 0x00);
+const QColor white(0xFF, 0xFF, 0xFF);
+const QColor grey(0x80, 0x80, 0x80);
+const QColor black(0x00, 0x00, 0x00);
+
+QRect pixelsOf(const QRect &twipsRect)
+{
+    return QRect(qRound(twipsRect.x() / 15.0), qRound(twipsRect.y() / 15.0), qRound(twipsRect.width() / 15.0),
+                 qRound(twipsRect.height() / 15.0));
+}
+
+template <typename Window> QList<Window *> openWindows()
+{
+    QList<Window *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+            windows.append(window);
+    }
+    return windows;
+}
+
+QList<Invalid *> invalidWindows()
+{
+    return openWindows<Invalid>();
+}
+
+// Notes the order in which windows are closed.
+class CloseOrder final : public QObject {
+public:
+    void watch(QWidget *window) { window->installEventFilter(this); }
+    QStringList order;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            order.append(watched->objectName());
+        return false;
+    }
+};
+
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Whether some pixel of the area has exactly the colour, as the fully covered pixels of a glyph have.
+bool containsColour(const QImage &image, const QRect &area, const QColor &colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+// How far apart two colours are, channel by channel.
+int distance(const QColor &a, const QColor &b)
+{
+    return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+}
+
+// Keeps a screenshot where a failing run can show it, and says where.
+QString keepScreenshot(const QImage &image, const QString &name)
+{
+    QDir().mkpath(QStringLiteral("screenshots"));
+    const QString path = QDir().absoluteFilePath(QStringLiteral("screenshots/%1.png").arg(name));
+    image.save(path);
+    return path;
+}
+
+} // namespace
+
+class TestForm1 final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void initialLayout_data();
+    void initialLayout();
+    void windowStyle();
+    void panelLayout_data();
+    void panelLayout();
+    void exactlyOneEntryIsYellow();
+    void calculates_data();
+    void calculates();
+    void anEditResetsTheResult_data();
+    void anEditResetsTheResult();
+    void failureOpensOneInvalidEntryWindow();
+    void exitLeavesTheInvalidEntryWindow();
+    void helpAndAboutOpenOnce();
+    void exitClosesMainThenAboutThenHelp();
+    void dragging_data();
+    void dragging();
+    void dragHandlesShareOneAnchor();
+    void pointers();
+    void focusStaysWithTheFields();
+    void pictures();
+
+private:
+    Label *label(const QString &name) const { return m_form->control<Label>(name); }
+    TextField *field(int row) const { return m_form->control<TextField>(QStringLiteral("Text%1").arg(row)); }
+    void choose(int entry) { QTest::mouseClick(label(QStringLiteral("Label%1").arg(entry)), Qt::LeftButton); }
+    void clickResult() { QTest::mouseClick(label(QStringLiteral("Label14")), Qt::LeftButton); }
+    void typeFields(const QStringList &texts)
+    {
+        for (int row = 1; row <= texts.size(); ++row)
+            QTest::keyClicks(field(row), texts[row - 1]);
+    }
+
+    QPointer<Form1> m_form;
+};
+
+void TestForm1::initTestCase()
+{
+    QGuiApplication::setApplicationDisplayName(QLatin1String(""));
+}
+
+void TestForm1::init()
+{
+    m_form = new Form1;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void TestForm1::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->close();
+    deleteClosedWindows();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestForm1::initialLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<bool>("visible");
+
+    auto row = [](const char *name, const char *kind, QRect twips, bool visible) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QByteArray(kind) << twips << visible;
+    };
+    // The menu picture reaches the bottom edge of the window, border included.
+    row("Image1", "Picture", {0, 0, 2505, 5775}, true);
+    row("Label1", "Label", {240, 960, 1935, 255}, true);
+    row("Label2", "Label", {240, 1440, 1935, 255}, true);
+    row("Label3", "Label", {240, 1920, 1935, 255}, true);
+    row("Label4", "Label", {240, 2400, 1935, 255}, true);
+    row("Label5", "Label", {240, 2880, 1935, 255}, true);
+    row("Label8", "Label", {240, 4440, 855, 255}, true);
+    row("Label7", "Label", {240, 4800, 855, 255}, true);
+    row("Label6", "Label", {240, 5160, 855, 255}, true);
+    row("Image2", "Picture", {2640, 240, 7290, 645}, true);
+    row("Image3", "Picture", {2520, 1080, 7905, 5040}, true);
+    row("Image4", "Picture", {2760, 1440, 7095, 570}, false);
+    row("Image5", "Picture", {2760, 2160, 7095, 570}, false);
+    row("Image6", "Picture", {2760, 2880, 7095, 570}, false);
+    row("Image7", "Picture", {2760, 3600, 7095, 570}, false);
+    row("Label9", "Label", {3240, 1575, 2535, 375}, false);
+    row("Label10", "Label", {3240, 2320, 2535, 375}, false);
+    row("Label11", "Label", {3720, 3030, 2055, 375}, false);
+    row("Label12", "Label", {3000, 3720, 2775, 375}, false);
+    row("Text1", "TextField", {6720, 1560, 1695, 375}, false);
+    row("Text2", "TextField", {6720, 2280, 1695, 375}, false);
+    row("Text3", "TextField", {6720, 3000, 1695, 375}, false);
+    row("Text4", "TextField", {6720, 3720, 1695, 375}, false);
+    row("Image8", "Picture", {2760, 4560, 7180, 825}, false);
+    row("Label13", "Label", {3120, 4830, 2790, 375}, false);
+    row("Label14", "Label", {6720, 4800, 1695, 375}, false);
+}
+
+void TestForm1::initialLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, kind);
+    QFETCH(QRect, twips);
+    QFETCH(bool, visible);
+
+    QWidget *control = m_form->control<QWidget>(name);
+    QVERIFY(control);
+    QCOMPARE(QByteArray(control->metaObject()->className()), kind);
+    const twips::Rect placed = twips::geometry(control);
+    QCOMPARE(QRect(placed.left, placed.top, placed.width, placed.height), twips);
+    QCOMPARE(control->geometry(), pixelsOf(twips));
+    QCOMPARE(control->isVisible(), visible);
+}
+
+void TestForm1::windowStyle()
+{
+    QCOMPARE(m_form->windowType(), Qt::Window);
+    QVERIFY(m_form->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // 10170 x 5775 twips outside, a client area of 10140 x 5745 inside a one-pixel border.
+    QCOMPARE(m_form->size(), QSize(678, 385));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QCOMPARE(m_form->client()->geometry(), QRect(1, 1, 676, 383));
+    QVERIFY(m_form->windowTitle().isEmpty());
+    QVERIFY(!m_form->windowIcon().isNull());
+    const QRect available = m_form->screen()->availableGeometry();
+    QVERIFY(qAbs(m_form->geometry().center().x() - available.center().x()) <= 1);
+    QVERIFY(qAbs(m_form->geometry().center().y() - available.center().y()) <= 1);
+
+    choose(4);
+    clickResult();
+    const QList<Invalid *> invalid = invalidWindows();
+    QCOMPARE(invalid.size(), 1);
+    QCOMPARE(invalid[0]->windowType(), Qt::Window);
+    QVERIFY(invalid[0]->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!invalid[0]->parentWidget());
+    QCOMPARE(invalid[0]->size(), QSize(243, 143));
+    QCOMPARE(invalid[0]->minimumSize(), invalid[0]->maximumSize());
+    QVERIFY(invalid[0]->windowTitle().isEmpty());
+    QVERIFY(invalid[0]->windowIcon().isNull());
+    QVERIFY(qAbs(invalid[0]->geometry().center().x() - available.center().x()) <= 1);
+    QVERIFY(qAbs(invalid[0]->geometry().center().y() - available.center().y()) <= 1);
+}
+
+void TestForm1::panelLayout_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("captions");
+
+    QTest::newRow("Simple Interest")
+        << 0 << 1 << 3 << QStringList{"Principal", "Interest Rate %", "Time in Years", "", "Interest   ="};
+    QTest::newRow("Compound Interest") << 0 << 2 << 4
+                                       << QStringList{"Principal", "Interest Rate %", "Time in Years",
+                                                      "Compoundings per Year", "Balance   ="};
+    QTest::newRow("Effective Rate")
+        << 0 << 3 << 2 << QStringList{"Interest Rate %", "Total Compoundings", "", "", "Effective Rate   ="};
+    QTest::newRow("Amortized Loan") << 0 << 4 << 3
+                                    << QStringList{"Amount Borrowed", "Interest Rate %", "Number of Payments", "",
+                                                   "Loan Payment   ="};
+    QTest::newRow("Remaining Balance") << 0 << 5 << 4
+                                       << QStringList{"Monthly Payment Amount", "Interest Rate %",
+                                                      "Number of Payments", "Number of Payments Made",
+                                                      "Remaining Balance   ="};
+    // A hidden row keeps the caption it had.
+    QTest::newRow("Compound, then Simple") << 2 << 1 << 3
+                                           << QStringList{"Principal", "Interest Rate %", "Time in Years",
+                                                          "Compoundings per Year", "Interest   ="};
+    QTest::newRow("Remaining, then Effective")
+        << 5 << 3 << 2
+        << QStringList{"Interest Rate %", "Total Compoundings", "", "Number of Payments Made", "Effective Rate   ="};
+    QTest::newRow("Remaining, then Amortized")
+        << 5 << 4 << 3
+        << QStringList{"Amount Borrowed", "Interest Rate %", "Number of Payments", "Number of Payments Made",
+                       "Loan Payment   ="};
+}
+
+void TestForm1::panelLayout()
+{
+    QFETCH(int, before);
+    QFETCH(int, entry);
+    QFETCH(int, rows);
+    QFETCH(QStringList, captions);
+
+    if (before) {
+        choose(before);
+        typeFields({"1", "2"});
+    }
+    choose(entry);
+
+    QVERIFY(!m_form->control<Picture>(QStringLiteral("Image3"))->isVisible());
+    for (int row = 1; row <= 4; ++row) {
+        const bool shown = row <= rows;
+        QCOMPARE(field(row)->isVisible(), shown);
+        QCOMPARE(label(QStringLiteral("Label%1").arg(8 + row))->isVisible(), shown);
+        QCOMPARE(m_form->control<Picture>(QStringLiteral("Image%1").arg(3 + row))->isVisible(), shown);
+        QCOMPARE(field(row)->text(), QString());
+        QCOMPARE(label(QStringLiteral("Label%1").arg(8 + row))->text(), captions[row - 1]);
+    }
+    QCOMPARE(label(QStringLiteral("Label13"))->text(), captions[4]);
+    QVERIFY(label(QStringLiteral("Label13"))->isVisible());
+    QVERIFY(m_form->control<Picture>(QStringLiteral("Image8"))->isVisible());
+    QVERIFY(label(QStringLiteral("Label14"))->isVisible());
+    QCOMPARE(label(QStringLiteral("Label14"))->text(), QStringLiteral("Click to calculate"));
+    QCOMPARE(label(QStringLiteral("Label14"))->foreColor(), grey);
+}
+
+void TestForm1::exactlyOneEntryIsYellow()
+{
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(label(QStringLiteral("Label%1").arg(i))->foreColor(), white);
+    for (int entry : {3, 1, 5, 5, 2}) {
+        choose(entry);
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(label(QStringLiteral("Label%1").arg(i))->foreColor(), i == entry ? yellow : white);
+        for (int i = 6; i <= 8; ++i)
+            QCOMPARE(label(QStringLiteral("Label%1").arg(i))->foreColor(), QColor(0xE0, 0xE0, 0xE0));
+    }
+}
+
+void TestForm1::calculates_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("Simple Interest") << 1 << QStringList{"1000", "5", "2"} << "$ 100.00";
+    QTest::newRow("Simple Interest, fields untouched") << 1 << QStringList{} << "$ 0.00";
+    QTest::newRow("Compound Interest") << 2 << QStringList{"1000", "5", "10", "12"} << "$ 1,647.01";
+    QTest::newRow("Effective Rate") << 3 << QStringList{"5", "12"} << "5.1162 %";
+    QTest::newRow("Amortized Loan") << 4 << QStringList{"200000", "6", "360"} << "$ 1,199.10";
+    QTest::newRow("Remaining Balance") << 5 << QStringList{"735.09", "4.2", "240", "90"} << "$ 85,669.94";
+    QTest::newRow("fields as typed") << 1 << QStringList{"1 000", "5%", "2 years"} << "$ 100.00";
+}
+
+void TestForm1::calculates()
+{
+    QFETCH(int, entry);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, result);
+
+    choose(entry);
+    typeFields(fields);
+    clickResult();
+    QCOMPARE(label(QStringLiteral("Label14"))->text(), result);
+    QCOMPARE(label(QStringLiteral("Label14"))->foreColor(), black);
+    QVERIFY(invalidWindows().isEmpty());
+}
+
+void TestForm1::anEditResetsTheResult_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 1; row <= 4; ++row)
+        QTest::addRow("field %d", row) << row;
+}
+
+void TestForm1::anEditResetsTheResult()
+{
+    QFETCH(int, row);
+
+    choose(2);
+    typeFields({"1000", "5", "10", "12"});
+    clickResult();
+    QCOMPARE(label(QStringLiteral("Label14"))->text(), QStringLiteral("$ 1,647.01"));
+    QTest::keyClick(field(row), Qt::Key_0);
+    QCOMPARE(label(QStringLiteral("Label14"))->text(), QStringLiteral("Click to calculate"));
+    QCOMPARE(label(QStringLiteral("Label14"))->foreColor(), grey);
+
+    // Choosing the same calculator again empties its fields and resets the result, also when it was black.
+    clickResult();
+    choose(2);
+    QCOMPARE(field(1)->text(), QString());
+    QCOMPARE(label(QStringLiteral("Label14"))->text(), QStringLiteral("Click to calculate"));
+    QCOMPARE(label(QStringLiteral("Label14"))->foreColor(), grey);
+}
+
+void TestForm1::failureOpensOneInvalidEntryWindow()
+{
+    choose(4);
+    typeFields({"200000", "0", "360"});
+    clickResult();
+    // The result field turns black and keeps its text.
+    QCOMPARE(label(QStringLiteral("Label14"))->text(), QStringLiteral("Click to calculate"));
+    QCOMPARE(label(QStringLiteral("Label14"))->foreColor(), black);
+    QCOMPARE(invalidWindows().size(), 1);
+    QVERIFY(m_form->isVisible()); // not blocked: the main window takes clicks while it is open
+    clickResult();
+    QCOMPARE(invalidWindows().size(), 1);
+
+    Invalid *invalid = invalidWindows().constFirst();
+    QCOMPARE(invalid->control<Label>(QStringLiteral("Label3"))->text(), QStringLiteral("Error:   Invalid Entry"));
+    QSignalSpy emptied(field(1), &TextField::textChanged);
+    QTest::mouseClick(invalid->control<Label>(QStringLiteral("Label2")), Qt::LeftButton);
+    deleteClosedWindows();
+    QVERIFY(invalidWindows().isEmpty());
+    QCOMPARE(emptied.count(), 1);
+    for (int row = 1; row <= 3; ++row)
+        QCOMPARE(field(row)->text(), QString());
+    QCOMPARE(label(QStringLiteral("Label4"))->foreColor(), yellow);
+    QCOMPARE(label(QStringLiteral("Label14"))->text(), QStringLiteral("Click to calculate"));
+    QCOMPARE(label(QStringLiteral("Label14"))->foreColor(), grey);
+
+    // Closing it started afresh: the next failure opens a new one.
+    clickResult();
+    QCOMPARE(invalidWindows().size(), 1);
+}
+
+void TestForm1::exitLeavesTheInvalidEntryWindow()
+{
+    choose(3);
+    clickResult();
+    QCOMPARE(invalidWindows().size(), 1);
+    QPointer<Invalid> invalid = invalidWindows().constFirst();
+
+    QTest::mouseClick(label(QStringLiteral("Label6")), Qt::LeftButton);
+    deleteClosedWindows();
+    QVERIFY(!m_form);
+    QVERIFY(invalid && invalid->isVisible());
+
+    // With the main window gone, Close only closes; nothing is left open.
+    QTest::mouseClick(invalid->control<Label>(QStringLiteral("Label2")), Qt::LeftButton);
+    deleteClosedWindows();
+    QVERIFY(!invalid);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestForm1::helpAndAboutOpenOnce()
+{
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(label(QStringLiteral("Label8")), Qt::LeftButton);
+        QTest::mouseClick(label(QStringLiteral("Label7")), Qt::LeftButton);
+    }
+    QCOMPARE(openWindows<Form2>().size(), 1);
+    QCOMPARE(openWindows<frmAbout>().size(), 1);
+    QVERIFY(m_form->isVisible());
+
+    // Closed by their "X", they open afresh.
+    QTest::mouseClick(openWindows<Form2>().constFirst()->control<Label>(QStringLiteral("Label6")), Qt::LeftButton);
+    deleteClosedWindows();
+    QVERIFY(openWindows<Form2>().isEmpty());
+    QTest::mouseClick(label(QStringLiteral("Label8")), Qt::LeftButton);
+    QCOMPARE(openWindows<Form2>().size(), 1);
+    QCOMPARE(QApplication::topLevelWidgets().size(), 3);
+}
+
+void TestForm1::exitClosesMainThenAboutThenHelp()
+{
+    QTest::mouseClick(label(QStringLiteral("Label8")), Qt::LeftButton);
+    QTest::mouseClick(label(QStringLiteral("Label7")), Qt::LeftButton);
+    choose(4);
+    clickResult();
+    QCOMPARE(QApplication::topLevelWidgets().size(), 4);
+
+    CloseOrder closed;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        closed.watch(window);
+    QTest::mouseClick(label(QStringLiteral("Label6")), Qt::LeftButton);
+    deleteClosedWindows();
+    QCOMPARE(closed.order, QStringList({"Form1", "frmAbout", "Form2"}));
+    QVERIFY(!m_form);
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList({invalidWindows().value(0)}));
+}
+
+void TestForm1::dragging_data()
+{
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<Qt::MouseButton>("pressed");
+    QTest::addColumn<Qt::MouseButtons>("held");
+    QTest::addColumn<bool>("moves");
+
+    for (const char *handle : {"Image1", "Image2"}) {
+        QTest::addRow("%s, left", handle) << handle << Qt::LeftButton << Qt::MouseButtons(Qt::LeftButton) << true;
+        QTest::addRow("%s, right", handle) << handle << Qt::RightButton << Qt::MouseButtons(Qt::RightButton) << false;
+        QTest::addRow("%s, left and right", handle)
+            << handle << Qt::LeftButton << Qt::MouseButtons(Qt::LeftButton | Qt::RightButton) << false;
+        QTest::addRow("%s, middle", handle)
+            << handle << Qt::MiddleButton << Qt::MouseButtons(Qt::MiddleButton) << false;
+    }
+}
+
+void TestForm1::dragging()
+{
+    QFETCH(QString, handle);
+    QFETCH(Qt::MouseButton, pressed);
+    QFETCH(Qt::MouseButtons, held);
+    QFETCH(bool, moves);
+
+    QWidget *picture = m_form->control<QWidget>(handle);
+    const QPoint start = m_form->pos();
+    const QPointF at(20, 30);
+    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), pressed, pressed, Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    const QPointF to = at + QPointF(37, -12);
+    QMouseEvent move(QEvent::MouseMove, to, picture->mapToGlobal(to), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+
+    QCOMPARE(m_form->pos(), moves ? start + QPoint(37, -12) : start);
+
+    // A right press still sets the anchor: a left drag that follows moves by the distance from it.
+    const QPointF later = to + QPointF(5, 5);
+    QMouseEvent leftMove(QEvent::MouseMove, later, picture->mapToGlobal(later), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+    QApplication::sendEvent(picture, &leftMove);
+    QCOMPARE(m_form->pos(), (moves ? start + QPoint(37, -12) : start) + (later - at).toPoint());
+}
+
+void TestForm1::dragHandlesShareOneAnchor()
+{
+    QWidget *banner = m_form->control<QWidget>(QStringLiteral("Image2"));
+    QWidget *menu = m_form->control<QWidget>(QStringLiteral("Image1"));
+    const QPoint start = m_form->pos();
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 20), banner->mapToGlobal(QPointF(100, 20)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(banner, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 60), menu->mapToGlobal(QPointF(50, 60)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &move);
+    QCOMPARE(m_form->pos(), start + QPoint(-50, 40));
+}
+
+void TestForm1::pointers()
+{
+    const QSet<QString> hand = {"Label1", "Label2", "Label3", "Label4", "Label5",
+                                "Label6", "Label7", "Label8", "Label14"};
+    for (QWidget *control : m_form->client()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString name = control->objectName();
+        Qt::CursorShape expected = hand.contains(name) ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        if (name == QLatin1String("Image2"))
+            expected = Qt::SizeAllCursor;
+        if (qobject_cast<TextField *>(control))
+            expected = Qt::IBeamCursor;
+        QVERIFY2(control->cursor().shape() == expected, qPrintable(name));
+    }
+
+    choose(3);
+    clickResult();
+    Invalid *invalid = invalidWindows().value(0);
+    QVERIFY(invalid);
+    for (QWidget *control : invalid->client()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const Qt::CursorShape expected =
+            control->objectName() == QLatin1String("Label2") ? Qt::PointingHandCursor : Qt::ArrowCursor;
+        QVERIFY2(control->cursor().shape() == expected, qPrintable(control->objectName()));
+    }
+}
+
+void TestForm1::focusStaysWithTheFields()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QVERIFY(!QApplication::focusWidget());
+
+    choose(3);
+    QVERIFY(!QApplication::focusWidget()); // the program never moves the focus itself
+    for (QWidget *control : m_form->client()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<TextField *>(control))
+            QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
+    }
+
+    QTest::mouseClick(field(1), Qt::LeftButton);
+    QVERIFY(field(1)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(field(2)->hasFocus());
+    // Rows 3 and 4 are hidden: Tab goes round to the first field.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(field(1)->hasFocus());
+
+    choose(2);
+    for (int row : {2, 3, 4, 1}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(field(row)->hasFocus(), qPrintable(QString::number(row)));
+    }
+}
+
+void TestForm1::pictures()
+{
+    const QImage start = m_form->grab().toImage();
+    const QString startShot = keepScreenshot(start, QStringLiteral("form1-start"));
+    // The border, the white client area, the menu picture (dark at the top left), the banner and the welcome
+    // picture's amber.
+    QCOMPARE(start.pixelColor(0, 0), black);
+    QCOMPARE(start.pixelColor(677, 200), black);
+    QCOMPARE(start.pixelColor(300, 6), white);
+    QVERIFY2(distance(start.pixelColor(4, 4), QColor(0x3C, 0x5F, 0x85)) < 24, qPrintable(startShot));
+    QVERIFY2(distance(start.pixelColor(160, 370), QColor(0x61, 0x93, 0xC5)) < 24, qPrintable(startShot));
+    QVERIFY2(distance(start.pixelColor(400, 300), QColor(0xFF, 0xC9, 0x0D)) < 24, qPrintable(startShot));
+    for (int i = 1; i <= 5; ++i) {
+        const QRect entry = label(QStringLiteral("Label%1").arg(i))->geometry().translated(1, 1);
+        QVERIFY2(containsColour(start, entry, white), qPrintable(startShot));
+        QVERIFY2(!containsColour(start, entry, yellow), qPrintable(startShot));
+    }
+
+    choose(2);
+    typeFields({"1000", "5", "10", "12"});
+    clickResult();
+    const QImage chosen = m_form->grab().toImage();
+    const QString chosenShot = keepScreenshot(chosen, QStringLiteral("form1-compound-interest"));
+    QVERIFY2(containsColour(chosen, label(QStringLiteral("Label2"))->geometry().translated(1, 1), yellow),
+             qPrintable(chosenShot));
+    QVERIFY2(!containsColour(chosen, label(QStringLiteral("Label1"))->geometry().translated(1, 1), yellow),
+             qPrintable(chosenShot));
+    // A row bar's orange beside its caption, and the result band's green beside the result field.
+    const QRect bar = m_form->control<QWidget>(QStringLiteral("Image4"))->geometry().translated(1, 1);
+    QVERIFY2(distance(chosen.pixelColor(bar.left() + 60, bar.center().y()), QColor(0xFF, 0x7F, 0x26)) < 40,
+             qPrintable(chosenShot));
+    const QRect band = m_form->control<QWidget>(QStringLiteral("Image8"))->geometry().translated(1, 1);
+    QVERIFY2(chosen.pixelColor(band.right() - 20, band.center().y()).green() > 200, qPrintable(chosenShot));
+    QVERIFY2(containsColour(chosen, label(QStringLiteral("Label14"))->geometry().translated(1, 1), black),
+             qPrintable(chosenShot));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

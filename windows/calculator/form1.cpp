@@ -1,0 +1,261 @@
+#include "form1.h"
+
+#include "appearance.h"
+#include "calculation.h"
+#include "form2.h"
+#include "frmabout.h"
+#include "invalid.h"
+#include "label.h"
+#include "pointers.h"
+#include "systemsettings.h"
+#include "textfield.h"
+#include "windowdrag.h"
+
+#include <array>
+
+using appearance::Slant;
+using appearance::Weight;
+
+namespace {
+
+const QColor white(0xFF, 0xFF, 0xFF);
+const QColor yellow(0xFF, 0xFF, 0x00);
+const QColor lightGrey(0xE0, 0xE0, 0xE0);
+const QColor darkBlue(0x00, 0x00, 0x40);
+const QColor resultGrey(0x80, 0x80, 0x80);
+const QColor black(0x00, 0x00, 0x00);
+
+const QString clickToCalculate = QStringLiteral("Click to calculate");
+
+// The panel of one calculator: rows 1 to `rows` are shown, and the captions of Label9 to Label12 and of the result
+// row Label13. A caption left out (nullptr) is not set and keeps whatever it held.
+struct PanelLayout {
+    calc::CalculatorKind kind;
+    int rows;
+    std::array<const char *, 4> captions;
+    const char *resultCaption;
+};
+
+// In the order of the menu entries Label1 to Label5.
+const std::array<PanelLayout, 5> panelLayouts = {{
+    {calc::CalculatorKind::SimpleInterest, 3, {"Principal", "Interest Rate %", "Time in Years", nullptr},
+     "Interest   ="},
+    {calc::CalculatorKind::CompoundInterest, 4,
+     {"Principal", "Interest Rate %", "Time in Years", "Compoundings per Year"}, "Balance   ="},
+    {calc::CalculatorKind::EffectiveRate, 2, {"Interest Rate %", "Total Compoundings", "", nullptr},
+     "Effective Rate   ="},
+    {calc::CalculatorKind::AmortizedLoan, 3, {"Amount Borrowed", "Interest Rate %", "Number of Payments", nullptr},
+     "Loan Payment   ="},
+    {calc::CalculatorKind::RemainingBalance, 4,
+     {"Monthly Payment Amount", "Interest Rate %", "Number of Payments", "Number of Payments Made"},
+     "Remaining Balance   ="},
+}};
+
+QString numbered(const char *kind, int number)
+{
+    return QLatin1String(kind) + QString::number(number);
+}
+
+} // namespace
+
+Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
+{
+    setWindowIcon(QIcon(loadPicture(QStringLiteral("icon.png"))));
+
+    const QFont menuFont = appearance::arial(9.75, Weight::Bold);
+    const QFont captionFont = appearance::arial(9.75, Weight::Bold);
+
+    // The menu: a picture with the entries on it.
+    Picture *menu = addPicture(QStringLiteral("Image1"), {0, 0, 2505, 5775}, QStringLiteral("menu-background.png"),
+                               Picture::Fit::Stretched);
+    const std::array<const char *, 5> calculators = {"Simple Interest", "Compound Interest", "Effective Rate",
+                                                     "Amortized Loan", "Remaining Balance"};
+    for (int i = 1; i <= 5; ++i) {
+        Label *entry = addLabel(numbered("Label", i), {240, 960 + 480 * (i - 1), 1935, 255},
+                                QLatin1String(calculators[size_t(i - 1)]), menuFont);
+        entry->setForeColor(white);
+        connect(entry, &Label::clicked, this, [this, entry] { selectCalculator(entry); });
+    }
+    struct Command {
+        const char *name;
+        int top;
+        const char *text;
+        const char *toolTip;
+    };
+    for (const Command &command : {Command{"Label8", 4440, "Help", "Tallimo Help"},
+                                   Command{"Label7", 4800, "About", "About Tallimo"},
+                                   Command{"Label6", 5160, "Exit", "Close Program"}}) {
+        Label *entry = addLabel(QLatin1String(command.name), {240, command.top, 855, 255},
+                                QLatin1String(command.text), menuFont);
+        entry->setForeColor(lightGrey);
+        entry->setToolTip(QLatin1String(command.toolTip));
+    }
+    connect(control<Label>(QStringLiteral("Label8")), &Label::clicked, this, &Form1::showHelp);
+    connect(control<Label>(QStringLiteral("Label7")), &Label::clicked, this, &Form1::showAbout);
+    connect(control<Label>(QStringLiteral("Label6")), &Label::clicked, this, &Form1::exitProgram);
+
+    // The panel: the title banner, the welcome picture, four input rows and the result row.
+    Picture *banner = addPicture(QStringLiteral("Image2"), {2640, 240, 7290, 645}, QStringLiteral("title-banner.png"));
+    showMovePointerOver(banner);
+    addPicture(QStringLiteral("Image3"), {2520, 1080, 7905, 5040}, QStringLiteral("welcome.png"));
+
+    const std::array<twips::Rect, 4> captionRects = {
+        {{3240, 1575, 2535, 375}, {3240, 2320, 2535, 375}, {3720, 3030, 2055, 375}, {3000, 3720, 2775, 375}}};
+    for (int row = 1; row <= 4; ++row) {
+        const int top = 1440 + 720 * (row - 1);
+        addPicture(numbered("Image", 3 + row), {2760, top, 7095, 570}, QStringLiteral("row-bar.png"))->hide();
+
+        Label *caption = addLabel(numbered("Label", 8 + row), captionRects[size_t(row - 1)], QString(), captionFont);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        caption->setForeColor(darkBlue);
+        caption->hide();
+
+        auto *field = new TextField(numbered("Text", row), client());
+        twips::place(field, {6720, top + 120, 1695, 375});
+        field->hide();
+        connect(field, &TextField::textChanged, this, &Form1::resetResult);
+    }
+    setTabOrder(control<TextField>(QStringLiteral("Text1")), control<TextField>(QStringLiteral("Text2")));
+    setTabOrder(control<TextField>(QStringLiteral("Text2")), control<TextField>(QStringLiteral("Text3")));
+    setTabOrder(control<TextField>(QStringLiteral("Text3")), control<TextField>(QStringLiteral("Text4")));
+
+    addPicture(QStringLiteral("Image8"), {2760, 4560, 7180, 825}, QStringLiteral("result-band.png"),
+               Picture::Fit::Stretched)
+        ->hide();
+    Label *resultCaption = addLabel(QStringLiteral("Label13"), {3120, 4830, 2790, 375}, QString(),
+                                    appearance::arial(12, Weight::Bold, Slant::Italic));
+    resultCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    resultCaption->setForeColor(darkBlue);
+    resultCaption->hide();
+    Label *result =
+        addLabel(QStringLiteral("Label14"), {6720, 4800, 1695, 375}, clickToCalculate, captionFont);
+    result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    result->setBorder(Label::Border::Flat);
+    result->setForeColor(resultGrey);
+    result->hide();
+    connect(result, &Label::clicked, this, &Form1::calculateResult);
+
+    for (int i = 1; i <= 8; ++i)
+        showHandPointerOver(control<Label>(numbered("Label", i)));
+    showHandPointerOver(result);
+
+    auto *drag = new WindowDrag(this);
+    drag->addHandle(menu);
+    drag->addHandle(banner);
+
+    stackBackToFront({"Image8", "Image7", "Image6", "Image5", "Image4", "Image1", "Image2", "Image3",
+                      "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
+                      "Label10", "Label11", "Label12", "Label13", "Label14", "Text4", "Text3", "Text2", "Text1"});
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    FramelessWindow::resizeEvent(event);
+    // The stretched menu picture reaches from the top of the window to its bottom edge, border included.
+    twips::setHeight(control<Picture>(QStringLiteral("Image1")), height() * twips::perPixel);
+}
+
+void Form1::selectCalculator(Label *entry)
+{
+    for (int i = 1; i <= 5; ++i)
+        control<Label>(numbered("Label", i))->setForeColor(white);
+    entry->setForeColor(yellow);
+
+    const int index = int(entry->objectName().mid(5).toInt()) - 1;
+    const PanelLayout &layout = panelLayouts[size_t(index)];
+
+    control<Label>(QStringLiteral("Label14"))->setText(clickToCalculate);
+    control<Picture>(QStringLiteral("Image3"))->hide();
+    for (int row = 1; row <= 4; ++row)
+        control<TextField>(numbered("Text", row))->setVisible(row <= layout.rows);
+    for (int row = 1; row <= 4; ++row)
+        control<Label>(numbered("Label", 8 + row))->setVisible(row <= layout.rows);
+    control<Label>(QStringLiteral("Label13"))->show();
+    control<Label>(QStringLiteral("Label14"))->show();
+    clearFields();
+    for (int row = 1; row <= 4; ++row) {
+        if (const char *caption = layout.captions[size_t(row - 1)])
+            control<Label>(numbered("Label", 8 + row))->setText(QString::fromUtf8(caption));
+    }
+    control<Label>(QStringLiteral("Label13"))->setText(QString::fromUtf8(layout.resultCaption));
+    for (int row = 1; row <= 4; ++row)
+        control<Picture>(numbered("Image", 3 + row))->setVisible(row <= layout.rows);
+    control<Picture>(QStringLiteral("Image8"))->show();
+}
+
+void Form1::clearFields()
+{
+    for (int row = 1; row <= 4; ++row) {
+        auto *field = control<TextField>(numbered("Text", row));
+        // Emptying a field that is already empty counts as a change too, so that choosing a calculator always
+        // leaves the result field grey.
+        if (field->text().isEmpty())
+            resetResult();
+        else
+            field->clear();
+    }
+}
+
+void Form1::resetResult()
+{
+    Label *result = control<Label>(QStringLiteral("Label14"));
+    result->setForeColor(resultGrey);
+    result->setText(clickToCalculate);
+}
+
+void Form1::calculateResult()
+{
+    const PanelLayout *layout = nullptr;
+    for (int i = 1; i <= 5 && !layout; ++i) {
+        if (control<Label>(numbered("Label", i))->foreColor() == yellow)
+            layout = &panelLayouts[size_t(i - 1)];
+    }
+    if (!layout)
+        return;
+
+    Label *result = control<Label>(QStringLiteral("Label14"));
+    result->setForeColor(black);
+
+    std::array<std::string, 4> texts;
+    for (int row = 1; row <= 4; ++row)
+        texts[size_t(row - 1)] = control<TextField>(numbered("Text", row))->text().toStdString();
+    const calc::CalculationOutcome outcome =
+        calc::calculate(layout->kind, {texts[0], texts[1], texts[2], texts[3]}, systemRegionalSettings());
+    if (outcome.failed())
+        showInvalidEntry();
+    else
+        result->setText(QString::fromStdString(outcome.text()));
+}
+
+void Form1::showInvalidEntry()
+{
+    if (!m_invalid) {
+        m_invalid = new Invalid;
+        connect(m_invalid, &Invalid::closeClicked, this, &Form1::clearFields);
+    }
+    m_invalid->showInFront();
+}
+
+void Form1::showHelp()
+{
+    if (!m_help)
+        m_help = new Form2;
+    m_help->showInFront();
+}
+
+void Form1::showAbout()
+{
+    if (!m_about)
+        m_about = new frmAbout;
+    m_about->showInFront();
+}
+
+void Form1::exitProgram()
+{
+    // The invalid-entry window stays open; the application ends when no window is left.
+    close();
+    if (m_about)
+        m_about->close();
+    if (m_help)
+        m_help->close();
+}

@@ -1,0 +1,35 @@
+#include "invalid.h"
+
+#include "appearance.h"
+#include "label.h"
+#include "pointers.h"
+#include "windowdrag.h"
+
+using appearance::Weight;
+
+Invalid::Invalid() : FramelessWindow(QStringLiteral("Invalid"), 3615, 2115)
+{
+    // The banner is 60 twips wider than the window.
+    Picture *banner =
+        addPicture(QStringLiteral("Image1"), {0, 0, 3675, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
+    addLabel(QStringLiteral("Label1"), {240, 120, 1455, 255}, QStringLiteral("Tallimo"),
+             appearance::arial(12, Weight::Bold));
+    addLabel(QStringLiteral("Label3"), {720, 1080, 2055, 255}, QStringLiteral("Error:   Invalid Entry"),
+             appearance::arial(9.75, Weight::Bold));
+    Label *closeButton =
+        addLabel(QStringLiteral("Label2"), {2520, 1680, 855, 320}, QStringLiteral("Close"), appearance::arial(9.75));
+    closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    closeButton->setBorder(Label::Border::Flat);
+    closeButton->setForeColor(appearance::windowText());
+    showHandPointerOver(closeButton);
+
+    stackBackToFront({"Image1", "Label1", "Label2", "Label3"});
+
+    auto *drag = new WindowDrag(this);
+    drag->addHandle(banner);
+
+    connect(closeButton, &Label::clicked, this, [this] {
+        emit closeClicked();
+        close();
+    });
+}

@@ -1,0 +1,66 @@
+#include "framelesswindow.h"
+
+#include "label.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+FramelessWindow::FramelessWindow(const QString &name, int clientWidth, int clientHeight)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_client(new QWidget(this))
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    const int width = twips::toPixels(clientWidth);
+    const int height = twips::toPixels(clientHeight);
+    m_client->setGeometry(1, 1, width, height);
+    QPalette white = m_client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_client->setPalette(white);
+    m_client->setAutoFillBackground(true);
+    setFixedSize(width + 2, height + 2);
+
+    // Without a window manager a new window lands at the top-left corner, so it is placed before it is shown.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void FramelessWindow::showInFront()
+{
+    if (!isVisible()) {
+        show();
+        return;
+    }
+    raise();
+    activateWindow();
+}
+
+Label *FramelessWindow::addLabel(const QString &name, const twips::Rect &rect, const QString &text, const QFont &font)
+{
+    auto *label = new Label(name, text, m_client);
+    label->setFont(font);
+    twips::place(label, rect);
+    return label;
+}
+
+Picture *FramelessWindow::addPicture(const QString &name, const twips::Rect &rect, const QString &bitmap,
+                                     Picture::Fit fit)
+{
+    auto *picture = new Picture(name, bitmap, fit, m_client);
+    twips::place(picture, rect);
+    return picture;
+}
+
+void FramelessWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FramelessWindow::stackBackToFront(std::initializer_list<const char *> names)
+{
+    for (const char *name : names)
+        control<QWidget>(QString::fromLatin1(name))->raise();
+}

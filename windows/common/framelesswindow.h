@@ -1,0 +1,46 @@
+#pragma once
+
+// What every window of the application shares: no title bar, a one-pixel border around a white client area that
+// holds the controls, a fixed size, a place in the centre of the screen, an empty task-bar title, and a life from
+// its first showing to its closing (closing destroys it; the next one starts afresh).
+
+#include "picture.h"
+#include "twips.h"
+
+#include <QWidget>
+
+class Label;
+
+class FramelessWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The size is that of the client area in twips; the border adds one pixel on every side.
+    FramelessWindow(const QString &name, int clientWidth, int clientHeight);
+
+    // The white area inside the border; every control is its child, placed in twips from its top-left corner.
+    QWidget *client() const { return m_client; }
+
+    // One of the window's controls, looked up by name.
+    template <typename Control> Control *control(const QString &name) const
+    {
+        return m_client->findChild<Control *>(name, Qt::FindDirectChildrenOnly);
+    }
+
+    // Shows the window, or brings it to the front if it is already shown.
+    void showInFront();
+
+protected:
+    // Adds a control to the client area, named and placed in twips.
+    Label *addLabel(const QString &name, const twips::Rect &rect, const QString &text, const QFont &font);
+    Picture *addPicture(const QString &name, const twips::Rect &rect, const QString &bitmap,
+                        Picture::Fit fit = Picture::Fit::NaturalSize);
+
+    void paintEvent(QPaintEvent *event) override;
+
+    // Stacks the controls in the order given, from the back to the front.
+    void stackBackToFront(std::initializer_list<const char *> names);
+
+private:
+    QWidget *m_client;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+// A label of a window: transparent unless given a background colour, its text at the top of its box and wrapped at
+// word boundaries, an optional single border, and a click (a press and release of the left button on it). Labels
+// without a text colour of their own are in the system's button-text colour.
+class Label final : public QLabel {
+    Q_OBJECT
+
+public:
+    enum class Border { None, Flat, Sunken };
+
+    Label(const QString &name, const QString &text, QWidget *parent);
+
+    QColor foreColor() const;
+    void setForeColor(const QColor &color);
+    // Makes the label opaque in the given colour.
+    void setBackColor(const QColor &color);
+    void setBorder(Border border);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Border m_border = Border::None;
+    bool m_leftPressed = false;
+};

@@ -1,0 +1,53 @@
+#include "picture.h"
+
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+QPointF inTwips(const QMouseEvent *event)
+{
+    return event->position() * twips::perPixel;
+}
+
+} // namespace
+
+QPixmap loadPicture(const QString &bitmap)
+{
+    return QPixmap(QStringLiteral(":/assets/") + bitmap);
+}
+
+Picture::Picture(const QString &name, const QString &bitmap, Fit fit, QWidget *parent)
+    : QWidget(parent), m_pixmap(loadPicture(bitmap)), m_fit(fit)
+{
+    setObjectName(name);
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_fit == Fit::Stretched) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), m_pixmap);
+    } else {
+        painter.drawPixmap(0, 0, m_pixmap);
+    }
+}
+
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    emit mouseDown(event->button(), inTwips(event));
+}
+
+void Picture::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMove(event->buttons(), inTwips(event));
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    emit mouseUp(event->button(), inTwips(event));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+// A picture of a window: a bitmap drawn stretched to the control or at its natural size from the top-left corner,
+// reporting mouse down, move and up with the buttons and the pointer's position within the picture in twips.
+class Picture final : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Fit { NaturalSize, Stretched };
+
+    // The bitmap is one of the embedded pictures, by file name ("banner.png").
+    Picture(const QString &name, const QString &bitmap, Fit fit, QWidget *parent);
+
+    const QPixmap &pixmap() const { return m_pixmap; }
+
+signals:
+    // The button that went down or up; for a move, every button held.
+    void mouseDown(Qt::MouseButton button, QPointF twips);
+    void mouseMove(Qt::MouseButtons buttons, QPointF twips);
+    void mouseUp(Qt::MouseButton button, QPointF twips);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_pixmap;
+    Fit m_fit;
+};
+
+// Loads one of the embedded pictures by file name, in the version drawn for the screen's pixel density.
+QPixmap loadPicture(const QString &bitmap);

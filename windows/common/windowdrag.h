@@ -1,0 +1,27 @@
+#pragma once
+
+// Moves a title-less window by dragging one of its pictures, its drag handles. All handles of a window share one
+// anchor: the point, in twips within the picture, where a mouse button last went down on any of them. Any button
+// sets the anchor; the window moves only while exactly the left button is held, so that the point first pressed
+// stays under the pointer.
+
+#include <QObject>
+
+class QWidget;
+
+class WindowDrag final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowDrag(QWidget *window);
+
+    void addHandle(QWidget *picture);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    float m_anchorX = 0;
+    float m_anchorY = 0;
+};

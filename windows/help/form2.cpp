@@ -1,0 +1,142 @@
+#include "form2.h"
+
+#include "appearance.h"
+#include "label.h"
+#include "line.h"
+#include "pointers.h"
+#include "windowdrag.h"
+
+#include <QTimer>
+
+using appearance::Weight;
+
+namespace {
+
+const QColor yellow(0xFF, 0xFF, 0x00);
+const QColor lightYellow(0xFF, 0xFF, 0x80);
+const QColor trackGrey(0xF1, 0xF1, 0xF1);
+
+constexpr int step = 100;
+constexpr int tickMilliseconds = 50;
+
+// The controls that scroll, in the order they are moved.
+constexpr std::array scrollingSet = {"Label2",  "Label3",  "Label4",  "Label5",  "Label9",    "Label10",  "Label7",
+                                     "Label8",  "Label11", "Label12", "Label13", "Label14", "LabelLeft", "Picture1"};
+
+struct GlossaryEntry {
+    const char *name;
+    twips::Rect rect;
+    const char *text;
+};
+
+const std::array<GlossaryEntry, 6> terms = {{
+    {"Label2", {960, 1080, 1695, 255}, "Simple Interest:"},
+    {"Label3", {600, 1920, 2055, 255}, "Compound Interest:"},
+    {"Label9", {1080, 3000, 1575, 255}, "Effective Rate:"},
+    {"Label7", {840, 4200, 1575, 255}, "Amortized Loan:"},
+    {"Label11", {480, 5400, 1935, 255}, "Remaining Balance:"},
+    {"Label13", {960, 6360, 1695, 255}, "Compoundings:"},
+}};
+
+const std::array<GlossaryEntry, 6> explanations = {{
+    {"Label4", {3000, 1080, 2655, 255}, "The interest charge of a loan."},
+    {"Label5", {3000, 1920, 4215, 735},
+     "Interest calculated on the initial principal and also on the accumulated interest of previous periods of a "
+     "deposit or loan."},
+    {"Label10", {3000, 3000, 4215, 735},
+     "Interest rate on a loan restated from the nominal interest rate as an interest rate with annual compound "
+     "interest payable in obligation."},
+    {"Label8", {3000, 4200, 4095, 975},
+     "A loan where the payments are applied first toward reducing the interest balance. Over time, a greater "
+     "portion of  a payment goes toward the principal balance."},
+    {"Label12", {3000, 5400, 4455, 495}, "The amount of the principal on a home loan that has not yet been paid."},
+    {"Label14", {3000, 6360, 4335, 495}, "Number of times per year the interest rate is applied to the balance."},
+}};
+
+} // namespace
+
+Form2::Form2()
+    : FramelessWindow(QStringLiteral("Form2"), 8340, 6870), m_scrollUp(new QTimer(this)),
+      m_scrollDown(new QTimer(this))
+{
+    // The fixed controls: the banner with the title and the "X", and the scroll track with its arrows.
+    Picture *banner =
+        addPicture(QStringLiteral("Image1"), {0, 0, 8355, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
+    showMovePointerOver(banner);
+    addLabel(QStringLiteral("Label1"), {240, 120, 1935, 255}, QStringLiteral("Tallimo  Help"),
+             appearance::arial(12, Weight::Bold));
+    Label *closeButton =
+        addLabel(QStringLiteral("Label6"), {7800, 90, 375, 375}, QStringLiteral("X"), appearance::arial(12, Weight::Bold));
+    closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    closeButton->setBorder(Label::Border::Sunken);
+    addLabel(QStringLiteral("LabelRight"), {7920, 480, 375, 6135}, QString(), font())->setBackColor(trackGrey);
+    Picture *up = addPicture(QStringLiteral("Image2"), {7960, 2040, 315, 480}, QStringLiteral("arrow-up.png"));
+    up->setToolTip(QStringLiteral("Scroll Up"));
+    showHandPointerOver(up);
+    Picture *down = addPicture(QStringLiteral("Image3"), {7965, 4100, 315, 480}, QStringLiteral("arrow-down.png"));
+    down->setToolTip(QStringLiteral("Scroll Down"));
+    showHandPointerOver(down);
+    new Line(QStringLiteral("Line1"), {0, 550}, {0, 6800}, 12, yellow, client());
+
+    // The scrolling content: the yellow column of terms, their explanations and the guide picture.
+    addLabel(QStringLiteral("LabelLeft"), {100, 480, 2600, 6375}, QString(), font())->setBackColor(lightYellow);
+    for (const GlossaryEntry &term : terms)
+        addLabel(QLatin1String(term.name), term.rect, QLatin1String(term.text), appearance::arial(9.75, Weight::Bold));
+    for (const GlossaryEntry &explanation : explanations)
+        addLabel(QLatin1String(explanation.name), explanation.rect, QLatin1String(explanation.text),
+                 appearance::arial(9));
+    Picture *guide = addPicture(QStringLiteral("Picture1"), {600, 7200, 7095, 5500}, QStringLiteral("guide.png"));
+    QPalette buttonFace = guide->palette();
+    buttonFace.setColor(QPalette::Window, appearance::buttonFace());
+    guide->setPalette(buttonFace);
+    guide->setAutoFillBackground(true);
+    guide->setFocusPolicy(Qt::StrongFocus);
+
+    stackBackToFront({"Label14", "LabelLeft", "Label13", "Label8", "Label12", "Label11", "Label7", "Line1",
+                      "LabelRight", "Label9", "Label10", "Label4", "Label5", "Label3", "Label2", "Image1", "Label6",
+                      "Label1", "Image2", "Image3", "Picture1"});
+
+    auto *drag = new WindowDrag(this);
+    drag->addHandle(banner);
+
+    m_scrollUp->setObjectName(QStringLiteral("Timer1"));
+    m_scrollDown->setObjectName(QStringLiteral("Timer2"));
+    for (QTimer *timer : {m_scrollUp, m_scrollDown}) {
+        timer->setInterval(tickMilliseconds);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(m_scrollUp, &QTimer::timeout, this, &Form2::scrollUpTick);
+    connect(m_scrollDown, &QTimer::timeout, this, &Form2::scrollDownTick);
+    // A press of any button on an arrow runs its timer and the release stops it; a second button pressed while
+    // the first is held does not restart the timer's interval.
+    for (auto [arrow, timer] : {std::pair{up, m_scrollUp}, std::pair{down, m_scrollDown}}) {
+        connect(arrow, &Picture::mouseDown, timer, [timer = timer] {
+            if (!timer->isActive())
+                timer->start();
+        });
+        connect(arrow, &Picture::mouseUp, timer, &QTimer::stop);
+    }
+    connect(closeButton, &Label::clicked, this, &QWidget::close);
+}
+
+void Form2::scrollUpTick()
+{
+    moveContent(-step);
+    if (twips::geometry(control<QWidget>(QStringLiteral("Picture1"))).top < 700)
+        m_scrollUp->stop();
+}
+
+void Form2::scrollDownTick()
+{
+    moveContent(step);
+    if (twips::geometry(control<QWidget>(QStringLiteral("Label2"))).top > 1070)
+        m_scrollDown->stop();
+}
+
+void Form2::moveContent(int by)
+{
+    for (const char *name : scrollingSet) {
+        QWidget *content = control<QWidget>(QLatin1String(name));
+        twips::setTop(content, twips::geometry(content).top + by);
+    }
+}
