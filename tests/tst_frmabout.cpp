@@ -118,6 +118,13 @@ void TestFrmAbout::noticeStartsOnTheSecondLine()
 
 void TestFrmAbout::closes()
 {
+    // The "X" sits in a sunken frame: dark along its top and left edges, light along the others.
+    const QImage x = label("Label6")->grab().toImage();
+    QVERIFY(x.pixelColor(0, 12).lightness() < 200);
+    QVERIFY(x.pixelColor(12, 0).lightness() < 200);
+    QVERIFY(x.pixelColor(x.width() - 1, 12).lightness() > x.pixelColor(0, 12).lightness());
+
+
     QTest::mouseClick(label("Label6"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_about);

@@ -37,8 +37,9 @@ void Label::setBorder(Border border)
 {
     m_border = border;
     if (border == Border::Sunken) {
-        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        // The frame takes its width from the contents margins, so they are cleared before it is set.
         setContentsMargins(0, 0, 0, 0);
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     } else {
         // The flat border is painted here in the frame colour, which does not follow the text colour.
         setFrameStyle(QFrame::NoFrame);
