@@ -100,6 +100,9 @@ private slots:
 
     void initialLayout_data();
     void initialLayout();
+    void appearance_data();
+    void appearance();
+    void layering();
     void windowStyle();
     void panelLayout_data();
     void panelLayout();
@@ -206,6 +209,78 @@ void TestForm1::initialLayout()
     QCOMPARE(QRect(placed.left, placed.top, placed.width, placed.height), twips);
     QCOMPARE(control->geometry(), pixelsOf(twips));
     QCOMPARE(control->isVisible(), visible);
+}
+
+void TestForm1::appearance_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("toolTip");
+
+    const QColor lightGrey(0xE0, 0xE0, 0xE0);
+    const QColor darkBlue(0x00, 0x00, 0x40);
+    auto row = [](const char *name, const char *text, QColor colour, qreal points = 9.75, bool italic = false,
+                  const char *toolTip = "") {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(text) << colour << points << italic
+                            << QString::fromLatin1(toolTip);
+    };
+    row("Label1", "Simple Interest", white);
+    row("Label2", "Compound Interest", white);
+    row("Label3", "Effective Rate", white);
+    row("Label4", "Amortized Loan", white);
+    row("Label5", "Remaining Balance", white);
+    row("Label8", "Help", lightGrey, 9.75, false, "Tallimo Help");
+    row("Label7", "About", lightGrey, 9.75, false, "About Tallimo");
+    row("Label6", "Exit", lightGrey, 9.75, false, "Close Program");
+    row("Label9", "", darkBlue);
+    row("Label12", "", darkBlue);
+    row("Label13", "", darkBlue, 12, true);
+    row("Label14", "Click to calculate", grey);
+}
+
+void TestForm1::appearance()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, points);
+    QFETCH(bool, italic);
+    QFETCH(QString, toolTip);
+
+    Label *control = label(name);
+    QCOMPARE(control->text(), text);
+    QCOMPARE(control->foreColor(), colour);
+    QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(control->font().pointSizeF(), points);
+    QVERIFY(control->font().bold());
+    QCOMPARE(control->font().italic(), italic);
+    QCOMPARE(control->toolTip(), toolTip);
+    QVERIFY(control->wordWrap());
+    QVERIFY(!control->autoFillBackground());
+}
+
+void TestForm1::layering()
+{
+    QStringList frontToBack;
+    const QObjectList children = m_form->client()->children(); // back to front
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        frontToBack.append((*it)->objectName());
+    // The fields are always in front; among themselves their order does not matter.
+    std::sort(frontToBack.begin(), frontToBack.begin() + 4);
+    QCOMPARE(frontToBack, QStringList({"Text1",   "Text2",   "Text3",   "Text4",   "Label14", "Label13", "Label12",
+                                       "Label11", "Label10", "Label9",  "Label8",  "Label7",  "Label6",  "Label5",
+                                       "Label4",  "Label3",  "Label2",  "Label1",  "Image3",  "Image2",  "Image1",
+                                       "Image4",  "Image5",  "Image6",  "Image7",  "Image8"}));
+
+    choose(2);
+    QCOMPARE(field(1)->font().pointSizeF(), 9.75);
+    QVERIFY(field(1)->font().bold());
+    QCOMPARE(field(1)->palette().color(QPalette::Text), QColor(0x40, 0x40, 0x40));
+    QCOMPARE(field(1)->alignment(), Qt::AlignCenter);
+    QVERIFY(field(1)->maxLength() >= std::numeric_limits<int>::max());
 }
 
 void TestForm1::windowStyle()
