@@ -17,7 +17,17 @@ QPointF inTwips(const QMouseEvent *event)
 
 QPixmap loadPicture(const QString &bitmap)
 {
-    return QPixmap(QStringLiteral(":/assets/") + bitmap);
+    // Qt picks a name@2x.png by itself only for icons; for pictures it is chosen here, on a screen dense enough to
+    // show it. Drawn with its pixel ratio, it keeps the picture's size in logical pixels.
+    const QString path = QStringLiteral(":/assets/") + bitmap;
+    if (qGuiApp->devicePixelRatio() > 1) {
+        QPixmap dense(QString(path).insert(path.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x")));
+        if (!dense.isNull()) {
+            dense.setDevicePixelRatio(2);
+            return dense;
+        }
+    }
+    return QPixmap(path);
 }
 
 Picture::Picture(const QString &name, const QString &bitmap, Fit fit, QWidget *parent)
