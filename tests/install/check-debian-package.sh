@@ -40,12 +40,13 @@ for path in ./usr/bin/tallimo ./usr/share/applications/$id.desktop ./usr/share/m
     ./usr/share/icons/hicolor/48x48/apps/$id.png; do
     grep -qxF "$path" <<<"$contents" || fail "the package does not hold $path"
 done
-if grep -v '^\./usr/' <<<"$contents" | grep -qv '^\./$'; then
-    fail "the package holds files outside /usr: $(grep -v '^\./usr/' <<<"$contents" | tr '\n' ' ')"
-fi
+outside=$(grep -v -e '^\./usr/' -e '/$' <<<"$contents" || true)
+[ -z "$outside" ] || fail "the package holds files outside /usr: $(tr '\n' ' ' <<<"$outside")"
 
 dpkg-deb -x "$deb" "$out/root"
-file "$out/root/usr/bin/tallimo" | grep -q ', stripped' || fail "/usr/bin/tallimo is not stripped"
+if [ -f "$out/root/usr/bin/tallimo" ]; then
+    file "$out/root/usr/bin/tallimo" | grep -q ', stripped' || fail "/usr/bin/tallimo is not stripped"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
