@@ -7,6 +7,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // An empty display name keeps the task-bar titles empty instead of showing the program's name.
     QGuiApplication::setApplicationDisplayName(QLatin1String(""));
+    // Lets the desktop match the windows to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
     (new Form1)->show();
     const int status = app.exec();
     // Windows closed last are deleted on the way out, not left behind.

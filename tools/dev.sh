@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation)
-test_packages=(xvfb xauth xdotool x11-utils libbenchmark-dev)
+# The install checks validate the menu entry and metainfo, read the icons' sizes and build the Debian package.
+test_packages=(xvfb xauth xdotool x11-utils libbenchmark-dev desktop-file-utils appstream file dpkg-dev)
 
 install_missing() {
     local missing=() package

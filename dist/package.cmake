@@ -1,0 +1,23 @@
+# The Debian package: cmake --build build --target package, or cpack -G DEB in the build folder, writes
+# tallimo_1.0_amd64.deb. dpkg-shlibdeps (from dpkg-dev) works out the libraries it depends on; the fonts the windows
+# are drawn in and Qt's X11 platform plugin are not linked, so they are named here.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tallimo)
+set(CPACK_PACKAGE_VENDOR Morvane)
+set(CPACK_PACKAGE_CONTACT "Morvane <support@morvane.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interest and loan calculator")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tallimo answers five everyday interest and loan questions: simple interest, compound interest, the effective \
+annual rate of a compounded rate, the monthly payment of an amortized loan and the balance still owed on a loan.")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://www.morvane.example/tallimo/)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_NAME tallimo)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+
+include(CPack)
