@@ -29,6 +29,13 @@ configure() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 }
 
+# The same tests built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, in build/sanitize.
+test_under_sanitizers() {
+    cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIMO_SANITIZE=ON >/dev/null
+    cmake --build build/sanitize --parallel 2
+    ctest --test-dir build/sanitize --output-on-failure --parallel 2
+}
+
 case "${1:-}" in
 run)
     install_missing "${run_packages[@]}"
@@ -41,6 +48,7 @@ test)
     configure
     cmake --build build --parallel 2
     ctest --test-dir build --output-on-failure --parallel 2
+    test_under_sanitizers
     ;;
 *)
     echo "usage: tools/dev.sh run | test" >&2
