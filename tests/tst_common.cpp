@@ -1,6 +1,7 @@
 // What the windows share: the regional settings read from a locale, and the click of a label.
 
 #include "label.h"
+#include "numbers.h"
 #include "systemsettings.h"
 
 #include <QtTest>
@@ -11,6 +12,8 @@ class TestCommon final : public QObject {
 private slots:
     void regionalSettings_data();
     void regionalSettings();
+    void unusableSymbols_data();
+    void unusableSymbols();
     void labelClick_data();
     void labelClick();
 };
@@ -28,9 +31,13 @@ void TestCommon::regionalSettings_data()
     QTest::newRow("French") << "fr_FR" << "," << "\u202f" << 3 << 3;
     QTest::newRow("Swiss German") << "de_CH" << "." << "\u2019" << 3 << 3;
     QTest::newRow("Hindi (India)") << "hi_IN" << "." << "," << 3 << 2;
+    QTest::newRow("Arabic (Egypt), symbols of two bytes") << "ar_EG" << "٫" << "٬" << 3 << 3;
     // No settings of its own: English (United States).
     QTest::newRow("C") << "C" << "." << "," << 3 << 3;
     QTest::newRow("POSIX") << "POSIX" << "." << "," << 3 << 3;
+    QTest::newRow("unknown") << "xx_YY" << "." << "," << 3 << 3;
+    QTest::newRow("malformed") << "@@@.garbage\n" << "." << "," << 3 << 3;
+    QTest::newRow("empty") << "" << "." << "," << 3 << 3;
 }
 
 void TestCommon::regionalSettings()
@@ -48,6 +55,43 @@ void TestCommon::regionalSettings()
     QCOMPARE(settings.secondaryGroupSize, secondary);
     QVERIFY(settings.leadingZero);
     QCOMPARE(settings.negativeForm, calc::NegativeForm::LeadingMinus);
+}
+
+void TestCommon::unusableSymbols_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<int>("primary");
+
+    QTest::newRow("no group symbol: no grouping") << "," << "" << "1234567890" << true << 0;
+    QTest::newRow("group symbol of three bytes") << "," << " " << "1 234 567 890" << true << 3;
+    QTest::newRow("one group only") << "." << "," << "1234567,890" << true << 3;
+    QTest::newRow("no decimal symbol") << "" << "," << "1,234,567,890" << false << 3;
+    QTest::newRow("decimal and group symbols alike") << "." << "." << "1.234.567.890" << false << 3;
+    QTest::newRow("a digit as the decimal symbol") << "5" << "," << "1,234,567,890" << false << 3;
+    QTest::newRow("a digit in the group symbol") << "." << "0" << "1023402567020890" << false << 3;
+}
+
+void TestCommon::unusableSymbols()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, group);
+    QFETCH(QString, grouped);
+    QFETCH(bool, usable);
+    QFETCH(int, primary);
+
+    const calc::RegionalSettings settings = regionalSettingsFrom(decimal, group, grouped);
+    if (!usable) {
+        QCOMPARE(settings, calc::RegionalSettings::englishUnitedStates());
+        return;
+    }
+    QCOMPARE(QString::fromStdString(settings.decimalSymbol), decimal);
+    QCOMPARE(QString::fromStdString(settings.groupSymbol), group);
+    QCOMPARE(settings.primaryGroupSize, primary);
+    // Whatever the symbols, a result is written with them and without a crash.
+    QVERIFY(!calc::formatFixed(1234567.891, 2, settings).empty());
 }
 
 void TestCommon::labelClick_data()
