@@ -22,6 +22,8 @@ Invalid::Invalid() : FramelessWindow(QStringLiteral("Invalid"), 3615, 2115)
     closeButton->setBorder(Label::Border::Flat);
     closeButton->setForeColor(appearance::windowText());
     showHandPointerOver(closeButton);
+    closeButton->setAccessibleName(closeButton->text());
+    banner->setAccessibleName(QStringLiteral("Move window"));
 
     stackBackToFront({"Image1", "Label1", "Label2", "Label3"});
 
