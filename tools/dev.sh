@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation)
-test_packages=(xvfb xauth xdotool x11-utils libbenchmark-dev qt6-base-private-dev)
+test_packages=(xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    libbenchmark-dev qt6-base-private-dev)
 
 install_missing() {
     local missing=() package
