@@ -96,16 +96,12 @@ class TallimoTest(unittest.TestCase):
         shutil.rmtree(OUTPUT, ignore_errors=True)
         os.makedirs(OUTPUT)
         cls.desktop = Desktop(OUTPUT)
+        cls.addClassCleanup(cls.desktop.stop)  # also when starting fails half-way
         cls.desktop.start()
         # The screen reader in this process reads the same buses; it finds them in the environment.
         os.environ.update({key: cls.desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                                                   "XDG_RUNTIME_DIR")})
         cls.reader = ScreenReader()
-
-    @classmethod
-    def tearDownClass(cls):
-        if cls.desktop:
-            cls.desktop.stop()
 
     # A fresh program for every test ------------------------------------------------------------------------------
 
@@ -134,9 +130,11 @@ class TallimoTest(unittest.TestCase):
 
     def wait_for_windows(self, count, timeout=20):
         """The ids of the program's mapped windows, once there are that many."""
-        windows = self.reader.wait_for(lambda: (lambda found: found if len(found) == count else None)(
-            self.desktop.windows_of(self.program.pid)), f"{count} mapped window(s)", timeout)
-        return windows
+        def mapped():
+            found = self.desktop.windows_of(self.program.pid)
+            return found if len(found) == count else None
+
+        return self.reader.wait_for(mapped, f"{count} mapped window(s) of the program", timeout)
 
     def click(self, window, control, button=1):
         self.desktop.click(*window.centre_of(*control), button=button)
