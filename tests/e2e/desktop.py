@@ -195,13 +195,16 @@ class Desktop:
                              check=True, timeout=30).stdout.strip()
         return out.split(" = ", 1)[1] if " = " in out else None
 
+    # ImageMagick's own programs, from Debian's imagemagick: another "convert" may come first on the PATH.
+    IMPORT, CONVERT = "/usr/bin/import", "/usr/bin/convert"
+
     def screenshot(self, path):
-        subprocess.run(["import", "-display", self.display, "-window", "root", path], env=self.env, check=True,
+        subprocess.run([self.IMPORT, "-display", self.display, "-window", "root", path], env=self.env, check=True,
                        timeout=60)
 
     def pixels(self, path, x, y, width, height):
         """The colours of an area of a screenshot, as (r, g, b) tuples of 0 to 255."""
-        ppm = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "ppm:-"],
+        ppm = subprocess.run([self.CONVERT, path, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "ppm:-"],
                              capture_output=True, check=True, timeout=60).stdout
         # "P6\n<width> <height>\n255\n" and then the raw pixels.
         header = ppm.split(b"\n", 3)

@@ -81,6 +81,7 @@ HELP, ABOUT, EXIT = (240, 4440, 855, 255), (240, 4800, 855, 255), (240, 5160, 85
 FIELD = {row: (6720, 1560 + 720 * (row - 1), 1695, 375) for row in range(1, 5)}
 RESULT = (6720, 4800, 1695, 375)
 BANNER = (2640, 240, 7290, 645)
+MENU_PICTURE_SPOT = (900, 200, 600, 400)  # a bare part of the menu picture, above the entries
 # ... of the invalid-entry window and the help window.
 INVALID_CLOSE = (2520, 1680, 855, 320)
 SCROLL_UP = (7960, 2040, 315, 480)
@@ -247,21 +248,23 @@ class TallimoTest(unittest.TestCase):
         self.wait_for_result("Loan Payment", "Click to calculate")
         self.shot("closed")
 
-    def test_dragging_the_banner_moves_the_window_by_the_drag_distance(self):
-        start = self.window.origin()
-        grip = self.window.centre_of(*BANNER)
-        # A right-button drag leaves the window where it is; the left-button drag after it moves it by its own
-        # distance, which also shows that the right drag was taken in before it.
-        self.desktop.drag(grip, (80, 50), button=3)
-        self.shot("after a right drag")
-        self.assertEqual(self.window.origin(), start)
-        self.desktop.drag(grip, (-120, 70), button=1)
-        moved = (start[0] - 120, start[1] + 70)
-        self.reader.wait_for(lambda: self.window.origin() == moved, f"the window to move to {moved}")
-        self.shot("after a left drag")
-        # The screen reader sees the menu where the window now is.
-        box = self.reader.extents(self.reader.find(self.main, "label", "Simple Interest"))
-        self.assertEqual(box[:2], (moved[0] + 1 + pixels(240), moved[1] + 1 + pixels(960)))
+    def test_dragging_the_banner_or_the_menu_moves_the_window_by_the_drag_distance(self):
+        for handle, place, by in (("banner", BANNER, (-120, 70)), ("menu", MENU_PICTURE_SPOT, (90, -60))):
+            with self.subTest(handle):
+                start = self.window.origin()
+                grip = self.window.centre_of(*place)
+                # A right-button drag leaves the window where it is; the left-button drag after it moves it by its
+                # own distance, which also shows that the right drag was taken in before it.
+                self.desktop.drag(grip, (80, 50), button=3)
+                self.shot(f"after a right drag on the {handle}")
+                self.assertEqual(self.window.origin(), start)
+                self.desktop.drag(grip, by, button=1)
+                moved = (start[0] + by[0], start[1] + by[1])
+                self.reader.wait_for(lambda: self.window.origin() == moved, f"the window to move to {moved}")
+                self.shot(f"after a left drag on the {handle}")
+                # The screen reader finds the menu where the window now is.
+                box = self.reader.extents(self.reader.find(self.main, "label", "Simple Interest"))
+                self.assertEqual(box[:2], (moved[0] + 1 + pixels(240), moved[1] + 1 + pixels(960)))
 
     def test_holding_a_help_arrow_scrolls_the_help(self):
         self.click(self.window, HELP)
