@@ -147,6 +147,11 @@ void TestAccessibility::namesOfControls_data()
         QTest::addRow("%s %s", window, control)
             << QString::fromLatin1(window) << QString::fromLatin1(control) << QString::fromLatin1(name);
     };
+    // The windows themselves, which have no title to go by.
+    row("Form1", "", "Tallimo");
+    row("Form2", "", "Tallimo Help");
+    row("frmAbout", "", "About Tallimo");
+    row("Invalid", "", "Invalid Entry");
     row("Form1", "Label1", "Simple Interest");
     row("Form1", "Label2", "Compound Interest");
     row("Form1", "Label3", "Effective Rate");
@@ -177,14 +182,14 @@ void TestAccessibility::namesOfControls()
 
     // The welcome picture shows until a calculator is chosen, so the main window is read before the others open.
     if (window == QLatin1String("Form1")) {
-        QCOMPARE(accessibleName(m_form->control<QWidget>(control)), name);
+        QCOMPARE(accessibleName(control.isEmpty() ? m_form : m_form->control<QWidget>(control)), name);
         return;
     }
     const QList<FramelessWindow *> windows = openEveryWindow();
     const auto open = std::find_if(windows.cbegin(), windows.cend(),
                                    [&](const FramelessWindow *w) { return w->objectName() == window; });
     QVERIFY(open != windows.cend());
-    QCOMPARE(accessibleName((*open)->control<QWidget>(control)), name);
+    QCOMPARE(accessibleName(control.isEmpty() ? *open : (*open)->control<QWidget>(control)), name);
 }
 
 void TestAccessibility::everyControlToReadOrUseIsNamed()

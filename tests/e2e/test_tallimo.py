@@ -192,7 +192,9 @@ class TallimoTest(unittest.TestCase):
         self.assertTrue(hints[0] & 2 and hints[2] == 0, hints)
         for title in ("_NET_WM_NAME", "WM_NAME"):
             self.assertIn(self.desktop.window_property(self.window.id, title), (None, '""'), title)
-        # The screen reader finds the menu and the welcome picture by their names.
+        # The screen reader has a name for the window all the same, and finds the menu and the welcome picture by
+        # their names.
+        self.assertEqual(self.main.get_name(), "Tallimo")
         for name in ("Simple Interest", "Compound Interest", "Effective Rate", "Amortized Loan",
                      "Remaining Balance", "Help", "About", "Exit"):
             self.assertIsNotNone(self.reader.find(self.main, "label", name), name)
@@ -240,6 +242,7 @@ class TallimoTest(unittest.TestCase):
         self.assertEqual((info["width"], info["height"]), (243, 143))
         self.assertLessEqual(abs(info["x"] + info["width"] / 2 - Desktop.width / 2), 1, info)
         self.assertLessEqual(abs(info["y"] + info["height"] / 2 - Desktop.height / 2), 1, info)
+        self.assertEqual(invalid_window.get_name(), "Invalid Entry")
         self.assertIsNotNone(self.reader.find(invalid_window, "label", "Close"))
 
         self.click(invalid, INVALID_CLOSE)
@@ -247,6 +250,14 @@ class TallimoTest(unittest.TestCase):
         self.reader.wait_for(lambda: self.field_texts(captions) == ["", "", ""], "the fields to be emptied")
         self.wait_for_result("Loan Payment", "Click to calculate")
         self.shot("closed")
+
+        # The entry starts again in the same window.
+        for row, text in enumerate(["200000", "6", "360"], start=1):
+            self.click(self.window, FIELD[row])
+            self.desktop.type(text)
+        self.click(self.window, RESULT)
+        self.wait_for_result("Loan Payment", "$ 1,199.10")
+        self.shot("entered again")
 
     def test_dragging_the_banner_or_the_menu_moves_the_window_by_the_drag_distance(self):
         for handle, place, by in (("banner", BANNER, (-120, 70)), ("menu", MENU_PICTURE_SPOT, (90, -60))):

@@ -21,6 +21,8 @@ QString notice()
 
 frmAbout::frmAbout() : FramelessWindow(QStringLiteral("frmAbout"), 4560, 3030)
 {
+    // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    setAccessibleName(QStringLiteral("About Tallimo"));
     addPicture(QStringLiteral("Image1"), {120, 360, 1080, 690}, QStringLiteral("logo.png"))
         ->setAccessibleName(QStringLiteral("Tallimo logo"));
     addLabel(QStringLiteral("Label1"), {1320, 360, 2415, 735}, QStringLiteral("Tallimo"), appearance::arial(21.75));

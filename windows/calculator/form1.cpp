@@ -62,6 +62,8 @@ QString numbered(const char *kind, int number)
 
 Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
 {
+    // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    setAccessibleName(QStringLiteral("Tallimo"));
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon.png"))));
 
     const QFont menuFont = appearance::arial(9.75, Weight::Bold);

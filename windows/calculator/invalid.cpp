@@ -9,6 +9,8 @@ using appearance::Weight;
 
 Invalid::Invalid() : FramelessWindow(QStringLiteral("Invalid"), 3615, 2115)
 {
+    // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    setAccessibleName(QStringLiteral("Invalid Entry"));
     // The banner is 60 twips wider than the window.
     Picture *banner =
         addPicture(QStringLiteral("Image1"), {0, 0, 3675, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);

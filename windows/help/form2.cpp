@@ -59,6 +59,8 @@ Form2::Form2()
     : FramelessWindow(QStringLiteral("Form2"), 8340, 6870), m_scrollUp(new QTimer(this)),
       m_scrollDown(new QTimer(this))
 {
+    // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    setAccessibleName(QStringLiteral("Tallimo Help"));
     // The fixed controls: the banner with the title and the "X", and the scroll track with its arrows.
     Picture *banner =
         addPicture(QStringLiteral("Image1"), {0, 0, 8355, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
