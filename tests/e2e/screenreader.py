@@ -41,6 +41,20 @@ class ScreenReader:
     def wait_for(self, condition, what, timeout=20):
         return wait_for(condition, timeout, what, poll=self.pump)
 
+    def steady(self, read, what, quiet=0.15, timeout=20):
+        """The value read() settles on: the same for quiet seconds on end."""
+        last, since = read(), time.monotonic()
+
+        def settled():
+            nonlocal last, since
+            value = read()
+            if value != last:
+                last, since = value, time.monotonic()
+            return time.monotonic() - since >= quiet
+
+        self.wait_for(settled, what, timeout)
+        return last
+
     # The tree ------------------------------------------------------------------------------------------------------
 
     def application(self, pid, timeout=30):

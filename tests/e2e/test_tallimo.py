@@ -298,8 +298,8 @@ class TallimoTest(unittest.TestCase):
         self.desktop.press(1)
         self.reader.wait_for(lambda: self.reader.extents(term)[1] <= top - pixels(500), "the help to scroll up")
         self.desktop.release(1)
+        stopped = self.reader.steady(lambda: self.reader.extents(term)[1], "the help to stop scrolling")
         self.shot("scrolled up")
-        stopped = self.reader.extents(term)[1]
         self.assertLess(stopped, top)
         settle(0.3)  # six ticks: long enough for a timer still running to show
         self.assertEqual(self.reader.extents(term)[1], stopped)
