@@ -8,8 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation)
-# The install checks validate the menu entry and metainfo, read the icons' sizes and build the Debian package.
-test_packages=(xvfb xauth xdotool x11-utils libbenchmark-dev desktop-file-utils appstream file dpkg-dev)
+# The end-to-end test drives the program on a private X server and reads it through the accessibility bus; the
+# install checks validate the menu entry and metainfo, read the icons' sizes and build the Debian package.
+test_packages=(xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
+    libbenchmark-dev qt6-base-private-dev desktop-file-utils appstream file dpkg-dev)
 
 install_missing() {
     local missing=() package

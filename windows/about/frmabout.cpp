@@ -21,7 +21,10 @@ QString notice()
 
 frmAbout::frmAbout() : FramelessWindow(QStringLiteral("frmAbout"), 4560, 3030)
 {
-    addPicture(QStringLiteral("Image1"), {120, 360, 1080, 690}, QStringLiteral("logo.png"));
+    // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    setAccessibleName(QStringLiteral("About Tallimo"));
+    addPicture(QStringLiteral("Image1"), {120, 360, 1080, 690}, QStringLiteral("logo.png"))
+        ->setAccessibleName(QStringLiteral("Tallimo logo"));
     addLabel(QStringLiteral("Label1"), {1320, 360, 2415, 735}, QStringLiteral("Tallimo"), appearance::arial(21.75));
     addLabel(QStringLiteral("Label2"), {3480, 600, 735, 375}, QStringLiteral("1.0"),
              appearance::font(QStringLiteral("Arial Narrow"), 14.25));
@@ -37,6 +40,7 @@ frmAbout::frmAbout() : FramelessWindow(QStringLiteral("frmAbout"), 4560, 3030)
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     closeButton->setBorder(Label::Border::Sunken);
     closeButton->setToolTip(QStringLiteral("Close"));
+    closeButton->setAccessibleName(closeButton->toolTip());
 
     stackBackToFront({"Image1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6"});
 

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "appearance.h"
 #include "calculation.h"
 #include "form2.h"
@@ -26,6 +27,7 @@ const QColor resultGrey(0x80, 0x80, 0x80);
 const QColor black(0x00, 0x00, 0x00);
 
 const QString clickToCalculate = QStringLiteral("Click to calculate");
+const QString moveWindow = QStringLiteral("Move window");
 
 // The panel of one calculator: rows 1 to `rows` are shown, and the captions of Label9 to Label12 and of the result
 // row Label13. A caption left out (nullptr) is not set and keeps whatever it held.
@@ -60,6 +62,8 @@ QString numbered(const char *kind, int number)
 
 Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
 {
+    // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    setAccessibleName(QStringLiteral("Tallimo"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png"))); // QIcon finds icon@2x.png itself
 
     const QFont menuFont = appearance::arial(9.75, Weight::Bold);
@@ -74,6 +78,7 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
         Label *entry = addLabel(numbered("Label", i), {240, 960 + 480 * (i - 1), 1935, 255},
                                 QLatin1String(calculators[size_t(i - 1)]), menuFont);
         entry->setForeColor(white);
+        entry->setAccessibleName(entry->text());
         connect(entry, &Label::clicked, this, [this, entry] { selectCalculator(entry); });
     }
     struct Command {
@@ -89,6 +94,7 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
                                 QLatin1String(command.text), menuFont);
         entry->setForeColor(lightGrey);
         entry->setToolTip(QLatin1String(command.toolTip));
+        entry->setAccessibleName(entry->text());
     }
     connect(control<Label>(QStringLiteral("Label8")), &Label::clicked, this, &Form1::showHelp);
     connect(control<Label>(QStringLiteral("Label7")), &Label::clicked, this, &Form1::showAbout);
@@ -97,7 +103,10 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     // The panel: the title banner, the welcome picture, four input rows and the result row.
     Picture *banner = addPicture(QStringLiteral("Image2"), {2640, 240, 7290, 645}, QStringLiteral("title-banner.png"));
     showMovePointerOver(banner);
-    addPicture(QStringLiteral("Image3"), {2520, 1080, 7905, 5040}, QStringLiteral("welcome.png"));
+    Picture *welcome = addPicture(QStringLiteral("Image3"), {2520, 1080, 7905, 5040}, QStringLiteral("welcome.png"));
+    welcome->setAccessibleName(QStringLiteral("Welcome to Tallimo"));
+    welcome->setAccessibleDescription(
+        QStringLiteral("Financial calculating by Morvane. Click on a topic to get started."));
 
     const std::array<twips::Rect, 4> captionRects = {
         {{3240, 1575, 2535, 375}, {3240, 2320, 2535, 375}, {3720, 3030, 2055, 375}, {3000, 3720, 2775, 375}}};
@@ -127,8 +136,8 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     resultCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     resultCaption->setForeColor(darkBlue);
     resultCaption->hide();
-    Label *result =
-        addLabel(QStringLiteral("Label14"), {6720, 4800, 1695, 375}, clickToCalculate, captionFont);
+    Label *result = addLabel(QStringLiteral("Label14"), {6720, 4800, 1695, 375}, QString(), captionFont);
+    accessibility::showValue(result, clickToCalculate);
     result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     result->setBorder(Label::Border::Flat);
     result->setForeColor(resultGrey);
@@ -142,6 +151,8 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     auto *drag = new WindowDrag(this);
     drag->addHandle(menu);
     drag->addHandle(banner);
+    menu->setAccessibleName(moveWindow);
+    banner->setAccessibleName(moveWindow);
 
     stackBackToFront({"Image8", "Image7", "Image6", "Image5", "Image4", "Image1", "Image2", "Image3",
                       "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
@@ -164,7 +175,7 @@ void Form1::selectCalculator(Label *entry)
     const int index = int(entry->objectName().mid(5).toInt()) - 1;
     const PanelLayout &layout = panelLayouts[size_t(index)];
 
-    control<Label>(QStringLiteral("Label14"))->setText(clickToCalculate);
+    accessibility::showValue(control<Label>(QStringLiteral("Label14")), clickToCalculate);
     control<Picture>(QStringLiteral("Image3"))->hide();
     for (int row = 1; row <= 4; ++row)
         control<TextField>(numbered("Text", row))->setVisible(row <= layout.rows);
@@ -178,6 +189,9 @@ void Form1::selectCalculator(Label *entry)
             control<Label>(numbered("Label", 8 + row))->setText(QString::fromUtf8(caption));
     }
     control<Label>(QStringLiteral("Label13"))->setText(QString::fromUtf8(layout.resultCaption));
+    for (int row = 1; row <= 4; ++row)
+        accessibility::nameAfter(control<TextField>(numbered("Text", row)), control<Label>(numbered("Label", 8 + row)));
+    accessibility::nameAfter(control<Label>(QStringLiteral("Label14")), control<Label>(QStringLiteral("Label13")));
     for (int row = 1; row <= 4; ++row)
         control<Picture>(numbered("Image", 3 + row))->setVisible(row <= layout.rows);
     control<Picture>(QStringLiteral("Image8"))->show();
@@ -200,7 +214,7 @@ void Form1::resetResult()
 {
     Label *result = control<Label>(QStringLiteral("Label14"));
     result->setForeColor(resultGrey);
-    result->setText(clickToCalculate);
+    accessibility::showValue(result, clickToCalculate);
 }
 
 void Form1::calculateResult()
@@ -224,7 +238,7 @@ void Form1::calculateResult()
     if (outcome.failed())
         showInvalidEntry();
     else
-        result->setText(QString::fromStdString(outcome.text()));
+        accessibility::showValue(result, QString::fromStdString(outcome.text()));
 }
 
 void Form1::showInvalidEntry()

@@ -9,6 +9,8 @@ using appearance::Weight;
 
 Invalid::Invalid() : FramelessWindow(QStringLiteral("Invalid"), 3615, 2115)
 {
+    // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    setAccessibleName(QStringLiteral("Invalid Entry"));
     // The banner is 60 twips wider than the window.
     Picture *banner =
         addPicture(QStringLiteral("Image1"), {0, 0, 3675, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
@@ -22,6 +24,8 @@ Invalid::Invalid() : FramelessWindow(QStringLiteral("Invalid"), 3615, 2115)
     closeButton->setBorder(Label::Border::Flat);
     closeButton->setForeColor(appearance::windowText());
     showHandPointerOver(closeButton);
+    closeButton->setAccessibleName(closeButton->text());
+    banner->setAccessibleName(QStringLiteral("Move window"));
 
     stackBackToFront({"Image1", "Label1", "Label2", "Label3"});
 

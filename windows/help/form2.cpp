@@ -59,22 +59,28 @@ Form2::Form2()
     : FramelessWindow(QStringLiteral("Form2"), 8340, 6870), m_scrollUp(new QTimer(this)),
       m_scrollDown(new QTimer(this))
 {
+    // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    setAccessibleName(QStringLiteral("Tallimo Help"));
     // The fixed controls: the banner with the title and the "X", and the scroll track with its arrows.
     Picture *banner =
         addPicture(QStringLiteral("Image1"), {0, 0, 8355, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
     showMovePointerOver(banner);
+    banner->setAccessibleName(QStringLiteral("Move window"));
     addLabel(QStringLiteral("Label1"), {240, 120, 1935, 255}, QStringLiteral("Tallimo  Help"),
              appearance::arial(12, Weight::Bold));
     Label *closeButton =
         addLabel(QStringLiteral("Label6"), {7800, 90, 375, 375}, QStringLiteral("X"), appearance::arial(12, Weight::Bold));
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     closeButton->setBorder(Label::Border::Sunken);
+    closeButton->setAccessibleName(QStringLiteral("Close"));
     addLabel(QStringLiteral("LabelRight"), {7920, 480, 375, 6135}, QString(), font())->setBackColor(trackGrey);
     Picture *up = addPicture(QStringLiteral("Image2"), {7960, 2040, 315, 480}, QStringLiteral("arrow-up.png"));
     up->setToolTip(QStringLiteral("Scroll Up"));
+    up->setAccessibleName(up->toolTip());
     showHandPointerOver(up);
     Picture *down = addPicture(QStringLiteral("Image3"), {7965, 4100, 315, 480}, QStringLiteral("arrow-down.png"));
     down->setToolTip(QStringLiteral("Scroll Down"));
+    down->setAccessibleName(down->toolTip());
     showHandPointerOver(down);
     new Line(QStringLiteral("Line1"), {0, 550}, {0, 6800}, 12, yellow, client());
 
@@ -91,6 +97,8 @@ Form2::Form2()
     guide->setPalette(buttonFace);
     guide->setAutoFillBackground(true);
     guide->setFocusPolicy(Qt::StrongFocus);
+    guide->setAccessibleName(QStringLiteral("Follow these 3 easy steps"));
+    guide->setAccessibleDescription(QStringLiteral("1. Click on a topic. 2. Enter data. 3. Click to calculate."));
 
     stackBackToFront({"Label14", "LabelLeft", "Label13", "Label8", "Label12", "Label11", "Label7", "Line1",
                       "LabelRight", "Label9", "Label10", "Label4", "Label5", "Label3", "Label2", "Image1", "Label6",

@@ -1,0 +1,355 @@
+#!/usr/bin/python3
+"""Tallimo end to end: the built program on a real X server, driven with the mouse and keyboard through xdotool,
+read through the accessibility tree as a screen reader reads it, and photographed at every step.
+
+    TALLIMO=build/app/tallimo TALLIMO_E2E_OUTPUT=build/tests/e2e python3 tests/e2e/test_tallimo.py
+
+CTest runs it so (the tallimo-e2e test). The screenshots, the program's output and the desktop's logs go to
+$TALLIMO_E2E_OUTPUT, one folder per test.
+"""
+
+import math
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Desktop  # noqa: E402
+from screenreader import ScreenReader, settle  # noqa: E402
+
+PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
+OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e"))
+# The whole run ends itself before CTest's timeout would, so that it still cleans up after itself.
+DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "240"))
+
+TWIPS_PER_PIXEL = 15
+
+# The calculators, in menu order, with an entry and what the result field then shows.
+CALCULATIONS = [
+    ("Simple Interest", 1, ["1000", "5", "2"], "Interest", "$ 100.00"),
+    ("Compound Interest", 2, ["1000", "5", "10", "12"], "Balance", "$ 1,647.01"),
+    ("Effective Rate", 3, ["5", "12"], "Effective Rate", "5.1162 %"),
+    ("Amortized Loan", 4, ["200000", "6", "360"], "Loan Payment", "$ 1,199.10"),
+    ("Remaining Balance", 5, ["1199.10", "6", "360", "60"], "Remaining Balance", "$ 186,108.55"),
+]
+
+BLACK = (0, 0, 0)
+GREY = (0x80, 0x80, 0x80)
+YELLOW = (0xFF, 0xFF, 0x00)
+
+
+def pixels(twips):
+    """The nearest whole pixel to a length in twips, halves rounded up, as the windows place their controls."""
+    return math.floor(twips / TWIPS_PER_PIXEL + 0.5)
+
+
+class Window:
+    """A window on the screen: its X id, and where its controls are, from their places in twips."""
+
+    def __init__(self, desktop, window_id):
+        self.desktop = desktop
+        self.id = window_id
+
+    def info(self):
+        return self.desktop.window_info(self.id)
+
+    def origin(self):
+        info = self.info()
+        return info["x"], info["y"]
+
+    def centre_of(self, left, top, width, height):
+        """The screen point at the centre of a control placed at (left, top) in twips inside the one-pixel
+        border."""
+        x, y = self.origin()
+        return (x + 1 + pixels(left) + pixels(width) // 2, y + 1 + pixels(top) + pixels(height) // 2)
+
+    def area_of(self, left, top, width, height, inset=0):
+        """A control's box on the screen, less inset pixels on every side: (x, y, width, height)."""
+        x, y = self.origin()
+        return (x + 1 + pixels(left) + inset, y + 1 + pixels(top) + inset, pixels(width) - 2 * inset,
+                pixels(height) - 2 * inset)
+
+
+# Where the main window's controls are, in twips.
+MENU_ENTRY = {i: (240, 960 + 480 * (i - 1), 1935, 255) for i in range(1, 6)}
+HELP, ABOUT, EXIT = (240, 4440, 855, 255), (240, 4800, 855, 255), (240, 5160, 855, 255)
+FIELD = {row: (6720, 1560 + 720 * (row - 1), 1695, 375) for row in range(1, 5)}
+RESULT = (6720, 4800, 1695, 375)
+BANNER = (2640, 240, 7290, 645)
+MENU_PICTURE_SPOT = (900, 200, 600, 400)  # a bare part of the menu picture, above the entries
+# ... of the invalid-entry window and the help window.
+INVALID_CLOSE = (2520, 1680, 855, 320)
+SCROLL_UP = (7960, 2040, 315, 480)
+SCROLL_DOWN = (7965, 4100, 315, 480)
+
+
+class TallimoTest(unittest.TestCase):
+    desktop = None
+    reader = None
+
+    @classmethod
+    def setUpClass(cls):
+        shutil.rmtree(OUTPUT, ignore_errors=True)
+        os.makedirs(OUTPUT)
+        cls.desktop = Desktop(OUTPUT)
+        cls.addClassCleanup(cls.desktop.stop)  # also when starting fails half-way
+        cls.desktop.start()
+        # The screen reader in this process reads the same buses; it finds them in the environment.
+        os.environ.update({key: cls.desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                                                  "XDG_RUNTIME_DIR")})
+        cls.reader = ScreenReader()
+
+    # A fresh program for every test ------------------------------------------------------------------------------
+
+    def setUp(self):
+        self.folder = os.path.join(OUTPUT, self.id().split(".")[-1])
+        os.makedirs(self.folder)
+        self.step = 0
+        env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL="en_US.UTF-8",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.program = self.desktop.spawn([PROGRAM], os.path.join(self.folder, "tallimo.log"), env=env)
+        self.addCleanup(self.desktop.end, self.program)
+        self.app = self.reader.application(self.program.pid)
+        self.main = self.reader.wait_window_with(self.app, "label", "Simple Interest")
+        self.window = Window(self.desktop, self.wait_for_windows(1)[0])
+        self.shot("started")
+
+    def tearDown(self):
+        self.shot("end")
+
+    def shot(self, what):
+        """Keeps a screenshot of the whole screen for this step."""
+        self.step += 1
+        path = os.path.join(self.folder, f"{self.step:02d}-{what.replace(' ', '-')}.png")
+        self.desktop.screenshot(path)
+        return path
+
+    def wait_for_windows(self, count, timeout=20):
+        """The ids of the program's mapped windows, once there are that many."""
+        def mapped():
+            found = self.desktop.windows_of(self.program.pid)
+            return found if len(found) == count else None
+
+        return self.reader.wait_for(mapped, f"{count} mapped window(s) of the program", timeout)
+
+    def click(self, window, control, button=1):
+        self.desktop.click(*window.centre_of(*control), button=button)
+
+    def exit_status(self, timeout=20):
+        try:
+            return self.program.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.fail(f"the program was still running {timeout} s after Exit")
+
+    # Reading the main window -------------------------------------------------------------------------------------
+
+    def result_field(self, name):
+        """The result field, named after the result caption ("Balance"): the label of that name where the result
+        field is drawn, as a menu entry may have the same name."""
+        place = self.window.area_of(*RESULT)
+        return self.reader.wait_for(
+            lambda: next((label for label in self.reader.find_all(self.main, "label", name)
+                          if self.reader.extents(label) == place), None), f"the result field '{name}'")
+
+    def wait_for_result(self, name, text):
+        field = self.result_field(name)
+        self.reader.wait_for(lambda: self.reader.description(field) == text,
+                             f"the result field '{name}' to read '{text}'")
+
+    def choose(self, entry, fields):
+        """Chooses a calculator from the menu and types the entries into its fields, clicking each first."""
+        self.click(self.window, MENU_ENTRY[entry])
+        for row, text in enumerate(fields, start=1):
+            self.click(self.window, FIELD[row])
+            self.desktop.type(text)
+
+    def field_texts(self, captions):
+        return [self.reader.text(self.reader.control(self.main, "text", caption)) for caption in captions]
+
+    def colours_in(self, shot, control, inset=0):
+        return self.desktop.pixels(shot, *self.window.area_of(*control, inset=inset))
+
+    # The tests -----------------------------------------------------------------------------------------------------
+
+    def test_main_window_is_centred_undecorated_and_untitled(self):
+        info = self.window.info()
+        self.assertEqual(info["map_state"], "IsViewable")
+        self.assertEqual((info["width"], info["height"], info["border"]), (678, 385, 0))
+        centre = (info["x"] + info["width"] / 2, info["y"] + info["height"] / 2)
+        self.assertLessEqual(abs(centre[0] - Desktop.width / 2), 1, info)
+        self.assertLessEqual(abs(centre[1] - Desktop.height / 2), 1, info)
+        # No frame around it: a child of the root window, asking any window manager for no decorations
+        # (_MOTIF_WM_HINTS: flags with the decorations bit, decorations none), not bypassing it either.
+        self.assertTrue(info["parent_is_root"], info)
+        self.assertEqual(info["override_redirect"], "no")
+        hints = [int(value, 16) for value in self.desktop.window_property(self.window.id, "_MOTIF_WM_HINTS")
+                 .split(", ")]
+        self.assertTrue(hints[0] & 2 and hints[2] == 0, hints)
+        for title in ("_NET_WM_NAME", "WM_NAME"):
+            self.assertIn(self.desktop.window_property(self.window.id, title), (None, '""'), title)
+        # The screen reader has a name for the window all the same, and finds the menu and the welcome picture by
+        # their names.
+        self.assertEqual(self.main.get_name(), "Tallimo")
+        for name in ("Simple Interest", "Compound Interest", "Effective Rate", "Amortized Loan",
+                     "Remaining Balance", "Help", "About", "Exit"):
+            self.assertIsNotNone(self.reader.find(self.main, "label", name), name)
+        self.assertIsNotNone(self.reader.find(self.main, "filler", "Welcome to Tallimo"))
+        self.assertIsNotNone(self.reader.find(self.main, "filler", "Move window"))
+
+    def test_each_calculator_shows_its_result(self):
+        for title, entry, fields, result_name, result in CALCULATIONS:
+            with self.subTest(title):
+                self.choose(entry, fields)
+                self.wait_for_result(result_name, "Click to calculate")
+                heard = self.reader.mark()
+                self.click(self.window, RESULT)
+                self.wait_for_result(result_name, result)
+                shot = self.shot(f"{title} result")
+                # As a person sees it: the chosen entry yellow, the result in black.
+                self.assertIn(YELLOW, self.colours_in(shot, MENU_ENTRY[entry]))
+                self.assertIn(BLACK, self.colours_in(shot, RESULT, inset=2))
+                # And as a screen reader hears it: the new result announced.
+                self.reader.wait_for(
+                    lambda: ("object:property-change:accessible-description", result_name, result)
+                    in self.reader.heard_since(heard), f"the announcement of {result}")
+
+        # Typing into a field resets the result to a grey "Click to calculate", announced too.
+        heard = self.reader.mark()
+        self.click(self.window, FIELD[1])
+        self.desktop.type("1")
+        self.wait_for_result("Remaining Balance", "Click to calculate")
+        shot = self.shot("typed after the result")
+        self.assertNotIn(BLACK, self.colours_in(shot, RESULT, inset=2))
+        self.assertIn(GREY, self.colours_in(shot, RESULT, inset=2))
+        self.assertIn(("object:property-change:accessible-description", "Remaining Balance", "Click to calculate"),
+                      self.reader.heard_since(heard))
+
+    def test_a_failed_entry_opens_the_invalid_entry_window_whose_close_empties_the_fields(self):
+        captions = ["Amount Borrowed", "Interest Rate %", "Number of Payments"]
+        self.choose(4, ["200000", "0", "360"])
+        self.reader.wait_for(lambda: self.field_texts(captions) == ["200000", "0", "360"], "the typed entries")
+        self.click(self.window, RESULT)
+        invalid_window = self.reader.wait_window_with(self.app, "label", "Error:   Invalid Entry")
+        ids = self.wait_for_windows(2)
+        invalid = Window(self.desktop, next(i for i in ids if i != self.window.id))
+        self.shot("invalid entry")
+        info = invalid.info()
+        self.assertEqual((info["width"], info["height"]), (243, 143))
+        self.assertLessEqual(abs(info["x"] + info["width"] / 2 - Desktop.width / 2), 1, info)
+        self.assertLessEqual(abs(info["y"] + info["height"] / 2 - Desktop.height / 2), 1, info)
+        self.assertEqual(invalid_window.get_name(), "Invalid Entry")
+        self.assertIsNotNone(self.reader.find(invalid_window, "label", "Close"))
+
+        self.click(invalid, INVALID_CLOSE)
+        self.wait_for_windows(1)
+        self.reader.wait_for(lambda: self.field_texts(captions) == ["", "", ""], "the fields to be emptied")
+        self.wait_for_result("Loan Payment", "Click to calculate")
+        self.shot("closed")
+
+        # The entry starts again in the same window.
+        for row, text in enumerate(["200000", "6", "360"], start=1):
+            self.click(self.window, FIELD[row])
+            self.desktop.type(text)
+        self.click(self.window, RESULT)
+        self.wait_for_result("Loan Payment", "$ 1,199.10")
+        self.shot("entered again")
+
+    def test_dragging_the_banner_or_the_menu_moves_the_window_by_the_drag_distance(self):
+        for handle, place, by in (("banner", BANNER, (-120, 70)), ("menu", MENU_PICTURE_SPOT, (90, -60))):
+            with self.subTest(handle):
+                start = self.window.origin()
+                grip = self.window.centre_of(*place)
+                # A right-button drag leaves the window where it is; the left-button drag after it moves it by its
+                # own distance, which also shows that the right drag was taken in before it.
+                self.desktop.drag(grip, (80, 50), button=3)
+                self.shot(f"after a right drag on the {handle}")
+                self.assertEqual(self.window.origin(), start)
+                self.desktop.drag(grip, by, button=1)
+                moved = (start[0] + by[0], start[1] + by[1])
+                self.reader.wait_for(lambda: self.window.origin() == moved, f"the window to move to {moved}")
+                self.shot(f"after a left drag on the {handle}")
+                # The screen reader finds the menu where the window now is.
+                box = self.reader.extents(self.reader.find(self.main, "label", "Simple Interest"))
+                self.assertEqual(box[:2], (moved[0] + 1 + pixels(240), moved[1] + 1 + pixels(960)))
+
+    def test_holding_a_help_arrow_scrolls_the_help(self):
+        self.click(self.window, HELP)
+        help_window = self.reader.wait_window_with(self.app, "label", "Tallimo  Help")
+        ids = self.wait_for_windows(2)
+        helper = Window(self.desktop, next(i for i in ids if i != self.window.id))
+        self.shot("help")
+        # The arrows are where they are drawn, under their names.
+        for name, place in (("Scroll Up", SCROLL_UP), ("Scroll Down", SCROLL_DOWN)):
+            arrow = self.reader.control(help_window, "filler", name)
+            x, y = helper.origin()
+            self.assertEqual(self.reader.extents(arrow),
+                             (x + 1 + pixels(place[0]), y + 1 + pixels(place[1]), pixels(place[2]),
+                              pixels(place[3])), name)
+        term = self.reader.control(help_window, "label", "Simple Interest:")
+        top = self.reader.extents(term)[1]
+
+        # Held down, Scroll Up moves the content up 100 twips every 50 ms; it stops when let go.
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_UP))
+        self.desktop.press(1)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] <= top - pixels(500), "the help to scroll up")
+        self.desktop.release(1)
+        stopped = self.reader.steady(lambda: self.reader.extents(term)[1], "the help to stop scrolling")
+        self.shot("scrolled up")
+        self.assertLess(stopped, top)
+        settle(0.3)  # six ticks: long enough for a timer still running to show
+        self.assertEqual(self.reader.extents(term)[1], stopped)
+
+        # Held down, Scroll Down brings it back to where it started and stops there.
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_DOWN))
+        self.desktop.press(1)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] == top, "the help to scroll back")
+        settle(0.3)  # still held: it stays at its first place
+        self.desktop.release(1)
+        self.shot("scrolled back")
+        self.assertEqual(self.reader.extents(term)[1], top)
+
+    def test_exit_closes_every_window_and_ends_the_program(self):
+        self.click(self.window, HELP)
+        self.click(self.window, ABOUT)
+        self.wait_for_windows(3)
+        self.shot("help and about open")
+        self.click(self.window, EXIT)
+        self.assertEqual(self.exit_status(), 0)
+
+    def test_exit_leaves_the_invalid_entry_window_until_its_close(self):
+        self.choose(3, [])
+        self.click(self.window, RESULT)  # the empty fields make no rate: invalid entry
+        self.reader.wait_window_with(self.app, "label", "Error:   Invalid Entry")
+        ids = self.wait_for_windows(2)
+        invalid = Window(self.desktop, next(i for i in ids if i != self.window.id))
+        self.click(self.window, EXIT)
+        self.reader.wait_for(lambda: self.desktop.windows_of(self.program.pid) == [invalid.id],
+                             "the main window to close")
+        self.shot("only the invalid entry left")
+        self.assertIsNone(self.program.poll(), "the program ended while a window was still open")
+        self.click(invalid, INVALID_CLOSE)
+        self.assertEqual(self.exit_status(), 0)
+
+
+def end_by_deadline(signum, frame):
+    print(f"\nThe end-to-end test ran past {DEADLINE_SECONDS} s; stopping it. Screenshots: {OUTPUT}",
+          file=sys.stderr)
+    if TallimoTest.desktop:
+        TallimoTest.desktop.stop()
+    os._exit(1)
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGALRM, end_by_deadline)
+    signal.signal(signal.SIGTERM, end_by_deadline)
+    signal.alarm(DEADLINE_SECONDS)
+    started = time.monotonic()
+    run = unittest.main(exit=False, verbosity=2)
+    print(f"Took {time.monotonic() - started:.1f} s. Screenshots of every step, the program's output and the "
+          f"desktop's logs: {OUTPUT}", file=sys.stderr)
+    sys.exit(0 if run.result.wasSuccessful() else 1)
