@@ -1,5 +1,6 @@
 // How long one click on the result field spends in the calculation library, next to the floor of what any such
-// calculation must do: one std::pow and one std::to_chars. Prints each case's time as a ratio to the floor.
+// calculation must do: one std::pow and one std::to_chars on the same numbers. Prints each calculator's time as a
+// ratio to its floor. Run: build/bench/bench_calculation (add --benchmark_repetitions=9 on a busy machine).
 
 #include "calculation.h"
 
@@ -17,16 +18,18 @@ using calc::CalculatorKind;
 
 const calc::RegionalSettings settings = calc::RegionalSettings::englishUnitedStates();
 
-void floorPowAndToChars(benchmark::State &state)
+// What any calculation must do at the least: its power and the writing of its result with to_chars, on the same
+// numbers as the calculator it stands beside.
+void floorPowAndToChars(benchmark::State &state, double base, double exponent, double factor, int decimals)
 {
-    double base = 1.005;
-    double exponent = -300;
     char text[64];
     for (auto _ : state) {
         benchmark::DoNotOptimize(base);
         benchmark::DoNotOptimize(exponent);
-        const double value = std::pow(base, exponent) * 1199.10;
-        const auto written = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 2);
+        benchmark::DoNotOptimize(factor);
+        const double value = std::pow(base, exponent) * factor;
+        const auto written =
+            std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
         benchmark::DoNotOptimize(written.ptr);
         benchmark::ClobberMemory();
     }
@@ -52,7 +55,7 @@ void calculateMegabyteField(benchmark::State &state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(pasted.size()));
 }
 
-// Keeps each benchmark's time per iteration, to print the ratios to the floor at the end.
+// Keeps each benchmark's time per iteration, to print each calculator's time as a ratio to its floor at the end.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
@@ -65,10 +68,13 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const double floor = m_times["floor/pow+to_chars"];
-        std::cout << "\nTime per calculation as a ratio to the floor (std::pow + std::to_chars):\n";
-        for (const auto &[name, time] : m_times)
-            std::cout << "  " << name << ": " << time / floor << "\n";
+        std::cout << "\nTime of one calculation with formatting, as a ratio to its floor (std::pow + std::to_chars):\n";
+        for (const auto &[name, time] : m_times) {
+            const auto slash = name.find('/');
+            const auto floor = m_times.find("floor" + name.substr(slash));
+            if (name.starts_with("calculate/") && floor != m_times.end())
+                std::cout << "  " << name.substr(slash + 1) << ": " << time / floor->second << "\n";
+        }
     }
 
 private:
@@ -79,17 +85,26 @@ private:
 
 int main(int argc, char **argv)
 {
-    benchmark::RegisterBenchmark("floor/pow+to_chars", floorPowAndToChars);
-    benchmark::RegisterBenchmark("calculate/SimpleInterest", calculateKind, CalculatorKind::SimpleInterest,
-                                 calc::FieldTexts{"1000", "5", "2", ""});
-    benchmark::RegisterBenchmark("calculate/CompoundInterest", calculateKind, CalculatorKind::CompoundInterest,
-                                 calc::FieldTexts{"1000", "5", "10", "12"});
-    benchmark::RegisterBenchmark("calculate/EffectiveRate", calculateKind, CalculatorKind::EffectiveRate,
-                                 calc::FieldTexts{"5", "12", "", ""});
-    benchmark::RegisterBenchmark("calculate/AmortizedLoan", calculateKind, CalculatorKind::AmortizedLoan,
-                                 calc::FieldTexts{"200000", "6", "360", ""});
-    benchmark::RegisterBenchmark("calculate/RemainingBalance", calculateKind, CalculatorKind::RemainingBalance,
-                                 calc::FieldTexts{"1199.10", "6", "360", "60"});
+    struct Case {
+        const char *name;
+        CalculatorKind kind;
+        calc::FieldTexts fields;
+        double base, exponent, factor;
+        int decimals;
+    };
+    // Simple interest has no power; its floor is a power of 1.
+    const Case cases[] = {
+        {"SimpleInterest", CalculatorKind::SimpleInterest, {"1000", "5", "2", ""}, 1.05, 1, 100, 2},
+        {"CompoundInterest", CalculatorKind::CompoundInterest, {"1000", "5", "10", "12"}, 1 + 0.05 / 12, 120, 1000, 2},
+        {"EffectiveRate", CalculatorKind::EffectiveRate, {"5", "12", "", ""}, 1 + 0.05 / 12, 12, 100, 4},
+        {"AmortizedLoan", CalculatorKind::AmortizedLoan, {"200000", "6", "360", ""}, 1.005, -360, 1000, 2},
+        {"RemainingBalance", CalculatorKind::RemainingBalance, {"1199.10", "6", "360", "60"}, 1.005, -300, 1199.1, 2},
+    };
+    for (const Case &c : cases) {
+        benchmark::RegisterBenchmark((std::string("floor/") + c.name).c_str(), floorPowAndToChars, c.base, c.exponent,
+                                     c.factor, c.decimals);
+        benchmark::RegisterBenchmark((std::string("calculate/") + c.name).c_str(), calculateKind, c.kind, c.fields);
+    }
     benchmark::RegisterBenchmark("calculate/SimpleInterest, 1 MB field", calculateMegabyteField);
 
     benchmark::Initialize(&argc, argv);

@@ -1,10 +1,12 @@
 #include "numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace calc {
 
@@ -13,16 +15,15 @@ namespace {
 // Walks a text one character at a time, stepping over the blanks, tabs and line feeds that reading ignores.
 class Cursor final {
 public:
-    explicit Cursor(std::string_view text) : m_text(text) {}
+    explicit Cursor(std::string_view text) : m_text(text) { skipIgnored(); }
 
-    // The next character that counts, or -1 at the end of the text.
-    int peek()
+    // The character that counts next, or -1 at the end of the text.
+    int peek() const { return m_pos < m_text.size() ? static_cast<unsigned char>(m_text[m_pos]) : -1; }
+    void advance()
     {
-        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\n'))
-            ++m_pos;
-        return m_pos < m_text.size() ? static_cast<unsigned char>(m_text[m_pos]) : -1;
+        ++m_pos;
+        skipIgnored();
     }
-    void advance() { ++m_pos; }
 
     bool accept(char c)
     {
@@ -36,7 +37,7 @@ public:
         return accept(lower) || accept(static_cast<char>(lower - 'a' + 'A'));
     }
     // The value of the next character as a digit of the given base, or -1 if it is none.
-    int digit(int base)
+    int digit(int base) const
     {
         const int c = peek();
         int value = -1;
@@ -50,6 +51,12 @@ public:
     }
 
 private:
+    void skipIgnored()
+    {
+        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\n'))
+            ++m_pos;
+    }
+
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
@@ -91,6 +98,11 @@ constexpr std::size_t maxSignificantDigits = 800;
 // Exponents are read with this ceiling, far beyond any double, so that no digit string can overflow them.
 constexpr std::int64_t exponentCeiling = 1'000'000'000'000'000;
 
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> exactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 std::optional<double> readDecimal(Cursor &cursor)
 {
     bool negative = false;
@@ -99,8 +111,11 @@ std::optional<double> readDecimal(Cursor &cursor)
     else
         cursor.accept('+');
 
-    // The value is 0.<digits> x 10^pointPosition, with leading zeros dropped from <digits>.
-    std::string digits;
+    // The value is 0.<digits> x 10^pointPosition, with leading zeros dropped from <digits>. The first 19 digits are
+    // also gathered as an integer, for the quick way below.
+    std::array<char, maxSignificantDigits + 1> digits;
+    std::size_t digitCount = 0;
+    std::uint64_t leadingDigits = 0;
     bool moreDigits = false;
     std::int64_t pointPosition = 0;
     bool anyDigit = false;
@@ -111,14 +126,17 @@ std::optional<double> readDecimal(Cursor &cursor)
             afterPoint = true;
         } else if (c >= '0' && c <= '9') {
             anyDigit = true;
-            if (digits.empty() && c == '0') {
+            if (digitCount == 0 && c == '0') {
                 if (afterPoint)
                     --pointPosition;
             } else {
-                if (digits.size() < maxSignificantDigits)
-                    digits.push_back(static_cast<char>(c));
-                else
+                if (digitCount < maxSignificantDigits) {
+                    digits[digitCount++] = static_cast<char>(c);
+                    if (digitCount <= 19)
+                        leadingDigits = leadingDigits * 10 + static_cast<unsigned>(c - '0');
+                } else {
                     moreDigits = moreDigits || c != '0';
+                }
                 if (!afterPoint)
                     ++pointPosition;
             }
@@ -144,7 +162,7 @@ std::optional<double> readDecimal(Cursor &cursor)
     }
 
     const double zero = negative ? -0.0 : 0.0;
-    if (digits.empty())
+    if (digitCount == 0)
         return zero;
     const std::int64_t scale = pointPosition + exponent;
     if (scale > 309) // at least 1e309
@@ -152,82 +170,96 @@ std::optional<double> readDecimal(Cursor &cursor)
     if (scale < -400) // below 1e-400, which rounds to zero
         return zero;
 
-    // Rounding to the nearest double is left to from_chars, on a short normalised text.
+    // The quick way, for numbers as people type them: an integer of at most 53 bits times or divided by a power of
+    // ten that is exact in a double is one correctly rounded operation.
+    const std::int64_t powerOfTen = scale - static_cast<std::int64_t>(digitCount);
+    if (digitCount <= 19 && leadingDigits <= (std::uint64_t(1) << 53) && powerOfTen >= -22 && powerOfTen <= 22) {
+        const auto integer = static_cast<double>(leadingDigits);
+        const double power = exactPowersOfTen[static_cast<std::size_t>(powerOfTen < 0 ? -powerOfTen : powerOfTen)];
+        const double value = powerOfTen < 0 ? integer / power : integer * power;
+        return negative ? -value : value;
+    }
+
+    // Otherwise from_chars rounds to the nearest double, on a short normalised text: "-0.<digits>e<scale>".
+    std::array<char, 3 + maxSignificantDigits + 1 + 1 + 24> normalised;
+    char *end = normalised.data();
+    if (negative)
+        *end++ = '-';
+    *end++ = '0';
+    *end++ = '.';
+    end = std::copy_n(digits.data(), digitCount, end);
     if (moreDigits)
-        digits.push_back('1');
-    std::string normalised = negative ? "-0." : "0.";
-    normalised += digits;
-    normalised += 'e';
-    char exponentText[24];
-    const auto written = std::to_chars(std::begin(exponentText), std::end(exponentText), scale);
-    normalised.append(exponentText, written.ptr);
+        *end++ = '1';
+    *end++ = 'e';
+    end = std::to_chars(end, normalised.data() + normalised.size(), scale).ptr;
 
     double value = 0;
-    const auto [end, error] = std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
-    if (error == std::errc::result_out_of_range)
+    const auto result = std::from_chars(normalised.data(), end, value);
+    if (result.ec == std::errc::result_out_of_range)
         return scale > 0 ? std::nullopt : std::optional<double>(zero);
     if (std::isinf(value))
         return std::nullopt;
     return value;
 }
 
-// |value| rounded to the given decimals, as plain digits with a period: "1647.01", "0.50", "3".
-std::string roundedDigits(double magnitude, int decimals)
+// |value| rounded to the given decimals, as plain digits with a period ("1647.01", "0.50", "3"), written into the
+// buffer, which holds at least 313 + decimals characters: the 309 integer digits of the largest double, the period,
+// the decimals, one more place and a carried 1.
+std::string_view roundedDigits(std::span<char> buffer, double magnitude, int decimals)
 {
     // A value lies exactly halfway between two results when it has exactly decimals + 1 binary places: its decimal
     // expansion then ends in a 5 at the place after the last one kept, so it is written exactly and rounded here,
     // away from zero. Every other value is rounded correctly by to_chars, whose way of breaking ties never applies.
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int binaryPlaces = mantissa == 0 ? 0 : 53 - binaryExponent - std::countr_zero(mantissa);
-    const bool isTie = mantissa != 0 && binaryPlaces == decimals + 1;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biasedExponent = static_cast<int>(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    // magnitude = significand x 2^-shift, exactly; a subnormal has no hidden bit and the smallest exponent.
+    const std::uint64_t significand = biasedExponent == 0 ? fraction : fraction | (std::uint64_t(1) << 52);
+    const int shift = 1075 - (biasedExponent == 0 ? 1 : biasedExponent);
+    const bool isTie = significand != 0 && shift - std::countr_zero(significand) == decimals + 1;
 
-    std::string text(330 + static_cast<std::size_t>(decimals), '\0');
+    char *const begin = buffer.data() + 1; // the first character is kept for a carry
     const int places = isTie ? decimals + 1 : decimals;
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, places);
-    text.resize(static_cast<std::size_t>(written.ptr - text.data()));
+    char *end = std::to_chars(begin, buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, places).ptr;
     if (!isTie)
-        return text;
+        return {begin, end};
 
     // The last place is 5: drop it and carry one into the places kept.
-    text.pop_back();
+    --end;
     if (decimals == 0)
-        text.pop_back(); // the period
-    for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        if (*it == '.')
+        --end; // the period
+    for (char *digit = end - 1; digit >= begin; --digit) {
+        if (*digit == '.')
             continue;
-        if (*it != '9') {
-            ++*it;
-            return text;
+        if (*digit != '9') {
+            ++*digit;
+            return {begin, end};
         }
-        *it = '0';
+        *digit = '0';
     }
-    return '1' + text;
+    *buffer.data() = '1';
+    return {buffer.data(), end};
 }
 
-std::string grouped(std::string_view digits, const RegionalSettings &settings)
+void appendGrouped(std::string &text, std::string_view digits, const RegionalSettings &settings)
 {
     const int primary = settings.primaryGroupSize;
     const int secondary = settings.secondaryGroupSize;
-    if (primary <= 0 || settings.groupSymbol.empty())
-        return std::string(digits);
-
-    std::string text;
-    text.reserve(digits.size() * (1 + settings.groupSymbol.size()));
-    const auto length = static_cast<std::int64_t>(digits.size());
-    for (std::int64_t i = 0; i < length; ++i) {
-        const std::int64_t toTheRight = length - i; // digits from this one to the decimal symbol
-        if (i > 0 && toTheRight >= primary) {
-            const bool boundary = toTheRight == primary ||
-                                  (secondary > 0 && (toTheRight - primary) % secondary == 0);
-            if (boundary)
-                text += settings.groupSymbol;
-        }
-        text += digits[static_cast<std::size_t>(i)];
+    if (primary <= 0 || settings.groupSymbol.empty() || digits.size() <= static_cast<std::size_t>(primary)) {
+        text += digits;
+        return;
     }
-    return text;
+    // The leftmost group first, then every group up to the primary one, then the primary group.
+    const std::size_t rest = digits.size() - static_cast<std::size_t>(primary);
+    const std::size_t step = secondary > 0 ? static_cast<std::size_t>(secondary) : rest;
+    std::size_t at = rest % step == 0 ? step : rest % step;
+    text += digits.substr(0, at);
+    for (; at < rest; at += step) {
+        text += settings.groupSymbol;
+        text += digits.substr(at, step);
+    }
+    text += settings.groupSymbol;
+    text += digits.substr(rest);
 }
 
 } // namespace
@@ -251,35 +283,61 @@ std::string formatFixed(double value, int decimals, const RegionalSettings &sett
         return {};
     decimals = std::max(decimals, 0);
 
-    const std::string digits = roundedDigits(std::fabs(value), decimals);
-    const bool negative = std::signbit(value) && digits.find_first_not_of("0.") != std::string::npos;
+    // The digits are written on the stack, unless so many decimals are asked for that they need the heap.
+    std::array<char, 400> local;
+    std::string large;
+    std::span<char> buffer(local);
+    if (const std::size_t room = 313 + static_cast<std::size_t>(decimals); room > local.size()) {
+        large.resize(room);
+        buffer = large;
+    }
+    const std::string_view digits = roundedDigits(buffer, std::fabs(value), decimals);
+    const bool negative = std::signbit(value) && digits.find_first_not_of("0.") != std::string_view::npos;
 
     const auto point = digits.find('.');
-    std::string_view integerDigits(digits.data(), point == std::string::npos ? digits.size() : point);
+    std::string_view integerDigits = digits.substr(0, point);
     if (integerDigits == "0" && decimals > 0 && !settings.leadingZero)
         integerDigits = {};
 
-    std::string number = grouped(integerDigits, settings);
-    if (point != std::string::npos) {
-        number += settings.decimalSymbol;
-        number.append(digits, point + 1);
+    std::string text; // most results fit in the string itself, with no allocation
+    if (negative) {
+        switch (settings.negativeForm) {
+        case NegativeForm::Parentheses:
+            text += '(';
+            break;
+        case NegativeForm::LeadingMinus:
+            text += '-';
+            break;
+        case NegativeForm::LeadingMinusBlank:
+            text += "- ";
+            break;
+        case NegativeForm::TrailingMinus:
+        case NegativeForm::TrailingBlankMinus:
+            break;
+        }
     }
-    if (!negative)
-        return number;
-
-    switch (settings.negativeForm) {
-    case NegativeForm::Parentheses:
-        return '(' + number + ')';
-    case NegativeForm::LeadingMinus:
-        return '-' + number;
-    case NegativeForm::LeadingMinusBlank:
-        return "- " + number;
-    case NegativeForm::TrailingMinus:
-        return number + '-';
-    case NegativeForm::TrailingBlankMinus:
-        return number + " -";
+    appendGrouped(text, integerDigits, settings);
+    if (point != std::string_view::npos) {
+        text += settings.decimalSymbol;
+        text += digits.substr(point + 1);
     }
-    return '-' + number;
+    if (negative) {
+        switch (settings.negativeForm) {
+        case NegativeForm::Parentheses:
+            text += ')';
+            break;
+        case NegativeForm::TrailingMinus:
+            text += '-';
+            break;
+        case NegativeForm::TrailingBlankMinus:
+            text += " -";
+            break;
+        case NegativeForm::LeadingMinus:
+        case NegativeForm::LeadingMinusBlank:
+            break;
+        }
+    }
+    return text;
 }
 
 } // namespace calc
