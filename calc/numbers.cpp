@@ -8,6 +8,10 @@
 
 namespace calc {
 
+#ifdef CALC_COUNT_EXAMINED_BYTES
+std::size_t testhooks::examinedBytes = 0;
+#endif
+
 namespace {
 
 // Walks a text one character at a time, stepping over the blanks, tabs and line feeds that reading ignores.
@@ -18,9 +22,15 @@ public:
     // The next character that counts, or -1 at the end of the text.
     int peek()
     {
-        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\n'))
-            ++m_pos;
-        return m_pos < m_text.size() ? static_cast<unsigned char>(m_text[m_pos]) : -1;
+        for (; m_pos < m_text.size(); ++m_pos) {
+#ifdef CALC_COUNT_EXAMINED_BYTES
+            ++testhooks::examinedBytes;
+#endif
+            const char c = m_text[m_pos];
+            if (c != ' ' && c != '\t' && c != '\n')
+                return static_cast<unsigned char>(c);
+        }
+        return -1;
     }
     void advance() { ++m_pos; }
 

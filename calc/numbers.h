@@ -2,6 +2,7 @@
 
 #include "regionalsettings.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,15 @@ namespace calc {
 // double reads as 0 of its sign. A number too large for a double (1e400) gives no value: that is the only failure.
 // Any bytes may be given, invalid UTF-8 and NULs included; the time taken is linear in the length of the text.
 std::optional<double> readNumber(std::string_view text);
+
+#ifdef CALC_COUNT_EXAMINED_BYTES
+// Test hook, compiled in only when CALC_COUNT_EXAMINED_BYTES is defined (the fuzzing build does): how many times
+// readNumber has looked at a byte of a text, added up over all calls. It measures the reader's work without a
+// clock: each byte is looked at no more than a few times.
+namespace testhooks {
+extern std::size_t examinedBytes;
+}
+#endif
 
 // Writes a finite value rounded to the given number of decimals (negative counts as 0), laid out by the regional
 // settings: grouped integer digits, the decimal symbol, the leading zero below one and the negative form.
