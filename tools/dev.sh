@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation)
-test_packages=(xvfb xauth xdotool x11-utils libbenchmark-dev)
+test_packages=(xvfb xauth xdotool x11-utils libbenchmark-dev clang-14 libclang-rt-14-dev llvm-14)
 
 install_missing() {
     local missing=() package
