@@ -275,11 +275,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // What follows a character that cannot continue the number does not matter.
     if (taken.stop < text.size()) {
-        checkSameReading("what follows the first character that does not fit is ignored",
-                         std::string_view(text).substr(0, taken.stop), expected, text);
+        checkSameReading("what follows the first character that does not fit is ignored", text, value,
+                         std::string_view(text).substr(0, taken.stop));
     } else {
         for (int attempt = 0; attempt < 4; ++attempt) {
-            const auto c = static_cast<unsigned char>(generator.below(256));
+            // Half of the time one of the characters that can continue a number somewhere, or is near to one.
+            static constexpr char nearMissBytes[] = "&+-.,eEdDhHoO0123456789aAfFgG%$x\r\v\f\x00\xa0\xff";
+            constexpr std::string_view nearMisses(nearMissBytes, sizeof nearMissBytes - 1);
+            const auto c = static_cast<unsigned char>(attempt < 2 ? nearMisses[generator.below(nearMisses.size())]
+                                                                  : generator.below(256));
             if (isBlank(c) || continues(taken.state, c))
                 continue;
             std::string longer = text;
