@@ -10,6 +10,10 @@
 
 namespace calc {
 
+#ifdef CALC_COUNT_EXAMINED_BYTES
+std::size_t testhooks::examinedBytes = 0;
+#endif
+
 namespace {
 
 // Walks a text one character at a time, stepping over the blanks, tabs and line feeds that reading ignores.
@@ -18,7 +22,11 @@ public:
     explicit Cursor(std::string_view text) : m_text(text) { skipIgnored(); }
 
     // The character that counts next, or -1 at the end of the text.
-    int peek() const { return m_pos < m_text.size() ? static_cast<unsigned char>(m_text[m_pos]) : -1; }
+    int peek() const
+    {
+        examined();
+        return m_pos < m_text.size() ? static_cast<unsigned char>(m_text[m_pos]) : -1;
+    }
     void advance()
     {
         ++m_pos;
@@ -53,8 +61,18 @@ public:
 private:
     void skipIgnored()
     {
-        while (m_pos < m_text.size() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\n'))
-            ++m_pos;
+        for (; m_pos < m_text.size(); ++m_pos) {
+            examined();
+            if (m_text[m_pos] != ' ' && m_text[m_pos] != '\t' && m_text[m_pos] != '\n')
+                return;
+        }
+    }
+    // Counts a look at a byte, for the test of the reader's work.
+    static void examined()
+    {
+#ifdef CALC_COUNT_EXAMINED_BYTES
+        ++testhooks::examinedBytes;
+#endif
     }
 
     std::string_view m_text;
@@ -281,7 +299,7 @@ std::string formatFixed(double value, int decimals, const RegionalSettings &sett
 {
     if (!std::isfinite(value))
         return {};
-    decimals = std::max(decimals, 0);
+    decimals = std::clamp(decimals, 0, maxDecimals);
 
     // The digits are written on the stack, unless so many decimals are asked for that they need the heap.
     std::array<char, 400> local;

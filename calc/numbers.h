@@ -2,6 +2,7 @@
 
 #include "regionalsettings.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +26,22 @@ namespace calc {
 // Any bytes may be given, invalid UTF-8 and NULs included; the time taken is linear in the length of the text.
 std::optional<double> readNumber(std::string_view text);
 
-// Writes a finite value rounded to the given number of decimals (negative counts as 0), laid out by the regional
-// settings: grouped integer digits, the decimal symbol, the leading zero below one and the negative form.
+#ifdef CALC_COUNT_EXAMINED_BYTES
+// Test hook, compiled in only when CALC_COUNT_EXAMINED_BYTES is defined (the fuzzing build does): how many times
+// readNumber has looked at a byte of a text, added up over all calls. It measures the reader's work without a
+// clock: each byte is looked at no more than a few times.
+namespace testhooks {
+extern std::size_t examinedBytes;
+}
+#endif
+
+// The most decimals formatFixed writes: more than any double has (1074), so that every double can be written to
+// its last digit.
+constexpr int maxDecimals = 1200;
+
+// Writes a finite value rounded to the given number of decimals (negative counts as 0, more than maxDecimals as
+// maxDecimals), laid out by the regional settings: grouped integer digits, the decimal symbol, the leading zero
+// below one and the negative form.
 //
 // The exact binary value of the double is rounded, so 2.675 (stored just below it) gives 2.67. A value exactly
 // halfway between two results rounds away from zero (0.125 gives 0.13, -2.5 with no decimals gives -3). All

@@ -349,6 +349,7 @@ void TestCalculation::formatFixed_data()
     row("1.1 -", -1.1, 1, "1.1 -");
     row("1.1 -", 1.1, 1, "1.1");
     row("en-US", 7, -3, "7");
+    row("en-US", 0.5, std::numeric_limits<int>::max(), ("0.5" + std::string(calc::maxDecimals - 1, '0')).c_str());
     row("en-US", std::numeric_limits<double>::infinity(), 2, "");
     row("en-US", std::numeric_limits<double>::quiet_NaN(), 2, "");
 }

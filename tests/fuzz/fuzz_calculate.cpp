@@ -1,0 +1,185 @@
+// Fuzzes calculate: every calculator, field texts of every kind, regional settings of every kind.
+//
+// Input, byte by byte (see fuzzsupport.h for the settings; missing bytes read as 0):
+//   1 byte   the calculator
+//   the regional settings
+//   4 fields, each a byte saying how it is written, then: 0 any text (a byte with its length, then its bytes);
+//            1 any 8 bytes as a double, written shortest (which may give "1e+300", "-inf" or "nan"); 2 a signed
+//            byte, written as an integer
+//
+// Properties, against a second evaluation written here from the formulas, with the fields read by readNumber:
+// - calculate fails exactly when a field it uses is too large for a double or a step of the formula is not
+//   finite;
+// - when it succeeds its text is "$ " and the formatted amount, or the formatted rate and " %";
+// - under English (United States) settings an amount has the shape "$ -?d{1,3}(,ddd)*.dd" and a rate
+//   "-?d{1,3}(,ddd)*.dddd %".
+
+#include "calculation.h"
+#include "fuzzsupport.h"
+#include "numbers.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+using calc::CalculatorKind;
+using fuzz::fail;
+using fuzz::quoted;
+using fuzz::shown;
+
+struct Evaluation {
+    bool failed = false;
+    double value = 0;
+    bool rate = false;
+    std::string steps; // each step's value, for a message
+};
+
+// The formulas, step by step. Fields that a calculator does not use are never read.
+Evaluation evaluate(CalculatorKind kind, const std::array<std::string, 4> &fields)
+{
+    Evaluation e;
+    std::array<double, 4> v{};
+    const auto use = [&](int count) {
+        for (int f = 0; f < count; ++f) {
+            const std::optional<double> read = calc::readNumber(fields[static_cast<std::size_t>(f)]);
+            e.failed = e.failed || !read;
+            v[static_cast<std::size_t>(f)] = read.value_or(0);
+            e.steps += "V" + std::to_string(f + 1) + "=" + shown(read) + " ";
+        }
+    };
+    const auto steps = [&](std::initializer_list<double> values) {
+        for (const double s : values) {
+            e.failed = e.failed || !std::isfinite(s);
+            e.steps += shown(s) + " ";
+        }
+    };
+    switch (kind) {
+    case CalculatorKind::SimpleInterest: {
+        use(3);
+        const double r = v[1] / 100;
+        const double principalTimesRate = v[0] * r;
+        const double interest = principalTimesRate * v[2];
+        steps({r, principalTimesRate, interest});
+        e.value = interest;
+        break;
+    }
+    case CalculatorKind::CompoundInterest: {
+        use(4);
+        const double r = v[1] / 100;
+        const double n = v[2] * v[3];
+        const double i = r / v[3];
+        const double base = 1 + i;
+        const double f = std::pow(base, n);
+        const double balance = v[0] * f;
+        steps({r, n, i, base, f, balance});
+        e.value = balance;
+        break;
+    }
+    case CalculatorKind::EffectiveRate: {
+        use(2);
+        const double r = v[0] / 100;
+        const double i = r / v[1];
+        const double base = 1 + i;
+        const double f = std::pow(base, v[1]);
+        const double growth = f - 1;
+        const double rate = growth * 100;
+        steps({r, i, base, f, growth, rate});
+        e.value = rate;
+        e.rate = true;
+        break;
+    }
+    case CalculatorKind::AmortizedLoan: {
+        use(3);
+        const double yearly = v[1] / 100;
+        const double i = yearly / 12;
+        const double a = v[0] * i;
+        const double base = 1 + i;
+        const double p = std::pow(base, -v[2]);
+        const double d = 1 - p;
+        const double payment = a / d;
+        steps({yearly, i, a, base, p, d, payment});
+        e.value = payment;
+        break;
+    }
+    case CalculatorKind::RemainingBalance: {
+        use(4);
+        const double yearly = v[1] / 100;
+        const double i = yearly / 12;
+        const double remaining = v[3] - v[2];
+        const double base = 1 + i;
+        const double p = std::pow(base, remaining);
+        const double d = 1 - p;
+        const double q = d / i;
+        const double balance = v[0] * q;
+        steps({yearly, i, remaining, base, p, d, q, balance});
+        e.value = balance;
+        break;
+    }
+    }
+    return e;
+}
+
+std::string fieldFrom(fuzz::Bytes &bytes)
+{
+    switch (bytes.byte() % 3) {
+    case 0:
+        return bytes.text();
+    case 1:
+        return shown(bytes.float64());
+    default:
+        return std::to_string(static_cast<std::int8_t>(bytes.byte()));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::Bytes bytes(data, size);
+    const auto kind = static_cast<CalculatorKind>(bytes.byte() % 5);
+    bool english = false;
+    const calc::RegionalSettings settings = fuzz::settingsFrom(bytes, &english);
+    std::array<std::string, 4> fields;
+    for (std::string &field : fields)
+        field = fieldFrom(bytes);
+
+    const calc::CalculationOutcome outcome =
+        calc::calculate(kind, {fields[0], fields[1], fields[2], fields[3]}, settings);
+    const Evaluation expected = evaluate(kind, fields);
+
+    const auto context = [&] {
+        std::string text = "calculator " + std::to_string(static_cast<int>(kind)) + ", fields";
+        for (const std::string &field : fields)
+            text += " " + quoted(field, 80);
+        text += "\n" + fuzz::describe(settings) + "\nsteps: " + expected.steps + "\ngives " +
+                (outcome.failed() ? std::string("a failure") : quoted(outcome.text()));
+        return text;
+    };
+    if (outcome.failed() != expected.failed)
+        fail(expected.failed ? "calculate fails when a field is too large or a step is not finite"
+                             : "calculate succeeds when every field reads and every step is finite",
+             context());
+    if (outcome.failed())
+        return 0;
+
+    const std::string number = calc::formatFixed(expected.value, expected.rate ? 4 : 2, settings);
+    const std::string text = expected.rate ? number + " %" : "$ " + number;
+    if (outcome.text() != text)
+        fail("the result is the formatted value of the formula", context() + "\nexpected " + quoted(text));
+
+    if (english) {
+        const std::string_view shape = expected.rate ? std::string_view(outcome.text()).substr(0, number.size())
+                                                     : std::string_view(outcome.text()).substr(2);
+        const bool framed = expected.rate ? outcome.text().ends_with(" %") : outcome.text().starts_with("$ ");
+        if (!framed || !fuzz::hasEnglishShape(shape, expected.rate ? 4 : 2) || !fuzz::hasNoSpecialWords(shape))
+            fail(expected.rate ? "an English (United States) rate has the shape -?d{1,3}(,ddd)*.dddd %"
+                               : "an English (United States) amount has the shape $ -?d{1,3}(,ddd)*.dd",
+                 context());
+    }
+    return 0;
+}
