@@ -43,7 +43,9 @@ def close_from_outside(display_name, window_id):
         message = protocol.event.ClientMessage(window=window, client_type=protocols,
                                                data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         window.send_event(message, event_mask=X.NoEventMask)
-        connection.flush()
+        # A round trip, so that the server has taken the message before the connection closes: a message only
+        # flushed is sometimes dropped with the connection.
+        connection.sync()
     finally:
         connection.close()
 
@@ -111,8 +113,15 @@ class ClosingOrderTest(unittest.TestCase):
                         # Exit also closes the About and help windows; the invalid-entry window stays.
                         still_open -= {"main", "about", "help"} if kind == "main" else {kind}
                     expected = sorted(windows[k].id for k in still_open)
-                    wait_for(lambda: sorted(self.desktop.windows_of(program.pid)) == expected, 30,
-                             f"only {sorted(still_open)} left after closing the {kind} window ({name})")
+                    try:
+                        wait_for(lambda: sorted(self.desktop.windows_of(program.pid)) == expected, 30,
+                                 f"only {sorted(still_open)} left after closing the {kind} window ({name})")
+                    except AssertionError:
+                        left = self.desktop.windows_of(program.pid)
+                        kinds = sorted(k for k, w in windows.items() if w.id in left)
+                        self.desktop.screenshot(os.path.join(folder, "left.png"))
+                        raise AssertionError(f"after closing the {kind} window ({name}) the windows left are {kinds}"
+                                             f", not {sorted(still_open)}")
                     if still_open:
                         self.assertIsNone(program.poll(), f"the program ended with {sorted(still_open)} open")
                 try:
