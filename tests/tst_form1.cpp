@@ -9,6 +9,7 @@
 #include "picture.h"
 #include "textfield.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -58,11 +59,6 @@ protected:
     }
 };
 
-void deleteClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Whether some pixel of the area has exactly the colour, as the fully covered pixels of a glyph have.
 bool containsColour(const QImage &image, const QRect &area, const QColor &colour)
 {
@@ -77,15 +73,6 @@ bool containsColour(const QImage &image, const QRect &area, const QColor &colour
 int distance(const QColor &a, const QColor &b)
 {
     return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
-}
-
-// Keeps a screenshot where a failing run can show it, and says where.
-QString keepScreenshot(const QImage &image, const QString &name)
-{
-    QDir().mkpath(QStringLiteral("screenshots"));
-    const QString path = QDir().absoluteFilePath(QStringLiteral("screenshots/%1.png").arg(name));
-    image.save(path);
-    return path;
 }
 
 } // namespace

@@ -5,25 +5,11 @@
 #include "label.h"
 #include "picture.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-constexpr std::array scrollingSet = {"Label2",  "Label3",  "Label4",  "Label5",  "Label9",    "Label10",  "Label7",
-                                     "Label8",  "Label11", "Label12", "Label13", "Label14", "LabelLeft", "Picture1"};
-
-QString keepScreenshot(const QImage &image, const QString &name)
-{
-    QDir().mkpath(QStringLiteral("screenshots"));
-    const QString path = QDir().absoluteFilePath(QStringLiteral("screenshots/%1.png").arg(name));
-    image.save(path);
-    return path;
-}
-
-} // namespace
 
 class TestForm2 final : public QObject {
     Q_OBJECT
@@ -52,8 +38,8 @@ private:
     QMap<QString, int> contentTops() const
     {
         QMap<QString, int> tops;
-        for (const char *name : scrollingSet)
-            tops[QLatin1String(name)] = top(QLatin1String(name));
+        for (const ScrollingControl &content : helpScrollingSet)
+            tops[QLatin1String(content.name)] = top(QLatin1String(content.name));
         return tops;
     }
 
@@ -71,7 +57,7 @@ void TestForm2::cleanup()
 {
     if (m_help)
         m_help->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deleteClosedWindows();
     QVERIFY(!m_help);
 }
 
@@ -173,8 +159,8 @@ void TestForm2::scrollingByTicks()
     QCOMPARE(ticks, 66);
     QCOMPARE(top(QStringLiteral("Picture1")), 600);
     QCOMPARE(top(QStringLiteral("Label2")), -5520);
-    for (const char *name : scrollingSet)
-        QCOMPARE(top(QLatin1String(name)), first[QLatin1String(name)] - 6600);
+    for (const ScrollingControl &content : helpScrollingSet)
+        QCOMPARE(top(QLatin1String(content.name)), content.firstTop - 6600);
     for (auto it = fixed.cbegin(); it != fixed.cend(); ++it)
         QCOMPARE(top(it.key()), it.value());
     // Positions are whole twips: the pixels follow them without drift.
@@ -258,7 +244,7 @@ void TestForm2::closeAndReopenStartsAfresh()
         m_help->scrollUpTick();
     QVERIFY(top(QStringLiteral("Label2")) != 1080);
     QTest::mouseClick(m_help->control<Label>(QStringLiteral("Label6")), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deleteClosedWindows();
     QVERIFY(!m_help);
 
     init();

@@ -3,6 +3,7 @@
 #include "frmabout.h"
 #include "label.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QtTest>
 
@@ -36,7 +37,7 @@ void TestFrmAbout::cleanup()
 {
     if (m_about)
         m_about->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deleteClosedWindows();
     QVERIFY(!m_about);
 }
 
@@ -102,8 +103,7 @@ void TestFrmAbout::noticeStartsOnTheSecondLine()
 
     // The band's first line stays empty: no dark pixel of text in it, but some in the second.
     const QImage band = label("Label4")->grab().toImage();
-    QDir().mkpath(QStringLiteral("screenshots"));
-    m_about->grab().save(QStringLiteral("screenshots/frmabout.png"));
+    const QString shot = keepScreenshot(m_about->grab().toImage(), QStringLiteral("frmabout"));
     const int lineHeight = QFontMetrics(label("Label4")->font()).lineSpacing();
     auto hasText = [&](int fromY, int toY) {
         for (int y = fromY; y < toY; ++y)
@@ -112,8 +112,8 @@ void TestFrmAbout::noticeStartsOnTheSecondLine()
                     return true;
         return false;
     };
-    QVERIFY(!hasText(0, lineHeight));
-    QVERIFY(hasText(lineHeight, 2 * lineHeight));
+    QVERIFY2(!hasText(0, lineHeight), qPrintable(shot));
+    QVERIFY2(hasText(lineHeight, 2 * lineHeight), qPrintable(shot));
 }
 
 void TestFrmAbout::closes()
@@ -126,7 +126,7 @@ void TestFrmAbout::closes()
 
 
     QTest::mouseClick(label("Label6"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deleteClosedWindows();
     QVERIFY(!m_about);
 }
 

@@ -13,6 +13,7 @@
 #include "systemsettings.h"
 #include "textfield.h"
 #include "twips.h"
+#include "windowtesting.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -28,10 +29,6 @@ const QColor grey(0x80, 0x80, 0x80);
 const QColor black(0x00, 0x00, 0x00);
 const QString clickToCalculate = QStringLiteral("Click to calculate");
 
-constexpr std::array scrollingSet = {"Label2",  "Label3",  "Label4",  "Label5",  "Label9",    "Label10",  "Label7",
-                                     "Label8",  "Label11", "Label12", "Label13", "Label14", "LabelLeft", "Picture1"};
-constexpr std::array<int, 14> firstTops = {1080, 1920, 1080, 1920, 3000, 3000, 4200,
-                                           4200, 5400, 5400, 6360, 6360, 480,  7200};
 
 enum class Kind { Main, Help, About, Invalid };
 
@@ -219,7 +216,7 @@ private:
     {
         for (QWidget *widget : QApplication::topLevelWidgets())
             widget->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteClosedWindows();
     }
 
     Label *mainLabel(int number) const
@@ -301,7 +298,7 @@ private:
                 window->close();
             break;
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteClosedWindows();
         if (action.what == Action::Exit && form && (openWindow<Form1>() || openWindow<Form2>() || openWindow<frmAbout>()))
             return QStringLiteral("Exit left the main, help or About window open");
         return failure;
@@ -425,10 +422,10 @@ private:
             const int shift = twips::geometry(help->control<QWidget>(QStringLiteral("Label2"))).top - 1080;
             if (shift % 100 != 0)
                 return QStringLiteral("help content shifted by %1 twips").arg(shift);
-            for (std::size_t i = 0; i < scrollingSet.size(); ++i) {
-                const int top = twips::geometry(help->control<QWidget>(QLatin1String(scrollingSet[i]))).top;
-                if (top != firstTops[i] + shift)
-                    return QStringLiteral("%1 at %2, not %3").arg(scrollingSet[i]).arg(top).arg(firstTops[i] + shift);
+            for (const ScrollingControl &content : helpScrollingSet) {
+                const int top = twips::geometry(help->control<QWidget>(QLatin1String(content.name))).top;
+                if (top != content.firstTop + shift)
+                    return QStringLiteral("%1 at %2, not %3").arg(content.name).arg(top).arg(content.firstTop + shift);
             }
         }
         return {};
@@ -526,7 +523,7 @@ void TestSessions::everyClosingOrder()
                     window->close();
                 else
                     QTest::mouseClick(window->control<Label>(QLatin1String(closers[kind])), Qt::LeftButton);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                deleteClosedWindows();
                 QVERIFY2(!windowOf(kind), qPrintable(name));
                 for (QWidget *widget : QApplication::topLevelWidgets())
                     QVERIFY2(widget->isVisible(), qPrintable(name));

@@ -10,8 +10,10 @@ import os
 import re
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -35,6 +37,25 @@ def wait_for(condition, timeout, what, poll=None):
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out after {timeout} s waiting for {what}")
         time.sleep(0.02)
+
+
+def run_tests(test_class, what, deadline_seconds, output_note):
+    """Runs the test module's tests and exits with their outcome. Past the deadline, or when told to end, the
+    run stops test_class's desktop and ends with a failure, before a test runner's timeout would kill it half-way."""
+
+    def end_by_deadline(signum, frame):
+        print(f"\nThe {what} ran past {deadline_seconds} s; stopping it. {output_note}", file=sys.stderr)
+        if test_class.desktop:
+            test_class.desktop.stop()
+        os._exit(1)
+
+    signal.signal(signal.SIGALRM, end_by_deadline)
+    signal.signal(signal.SIGTERM, end_by_deadline)
+    signal.alarm(deadline_seconds)
+    started = time.monotonic()
+    run = unittest.main(exit=False, verbosity=2)
+    print(f"Took {time.monotonic() - started:.1f} s. {output_note}", file=sys.stderr)
+    sys.exit(0 if run.result.wasSuccessful() else 1)
 
 
 class Desktop:

@@ -11,17 +11,15 @@ each close exactly the windows still due stay on the screen, and after the last 
 import itertools
 import os
 import shutil
-import signal
 import subprocess
 import sys
-import time
 import unittest
 
 from Xlib import X, display, protocol
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, wait_for  # noqa: E402
+from desktop import Desktop, run_tests, wait_for  # noqa: E402
 from test_tallimo import ABOUT, EXIT, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT, Window  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
@@ -131,19 +129,5 @@ class ClosingOrderTest(unittest.TestCase):
                 self.assertEqual(status, 0, f"exit status after {name}; see {folder}/tallimo.log")
 
 
-def end_by_deadline(signum, frame):
-    print(f"\nThe closing-order test ran past {DEADLINE_SECONDS} s; stopping it. Logs: {OUTPUT}", file=sys.stderr)
-    if ClosingOrderTest.desktop:
-        ClosingOrderTest.desktop.stop()
-    os._exit(1)
-
-
 if __name__ == "__main__":
-    signal.signal(signal.SIGALRM, end_by_deadline)
-    signal.signal(signal.SIGTERM, end_by_deadline)
-    signal.alarm(DEADLINE_SECONDS)
-    started = time.monotonic()
-    run = unittest.main(exit=False, verbosity=2)
-    print(f"Took {time.monotonic() - started:.1f} s. The program's output for every order: {OUTPUT}",
-          file=sys.stderr)
-    sys.exit(0 if run.result.wasSuccessful() else 1)
+    run_tests(ClosingOrderTest, "closing-order test", DEADLINE_SECONDS, f"The program's output for every order: {OUTPUT}")

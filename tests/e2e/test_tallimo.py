@@ -11,15 +11,13 @@ $TALLIMO_E2E_OUTPUT, one folder per test.
 import math
 import os
 import shutil
-import signal
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop  # noqa: E402
+from desktop import Desktop, run_tests  # noqa: E402
 from screenreader import ScreenReader, settle  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
@@ -336,20 +334,6 @@ class TallimoTest(unittest.TestCase):
         self.assertEqual(self.exit_status(), 0)
 
 
-def end_by_deadline(signum, frame):
-    print(f"\nThe end-to-end test ran past {DEADLINE_SECONDS} s; stopping it. Screenshots: {OUTPUT}",
-          file=sys.stderr)
-    if TallimoTest.desktop:
-        TallimoTest.desktop.stop()
-    os._exit(1)
-
-
 if __name__ == "__main__":
-    signal.signal(signal.SIGALRM, end_by_deadline)
-    signal.signal(signal.SIGTERM, end_by_deadline)
-    signal.alarm(DEADLINE_SECONDS)
-    started = time.monotonic()
-    run = unittest.main(exit=False, verbosity=2)
-    print(f"Took {time.monotonic() - started:.1f} s. Screenshots of every step, the program's output and the "
-          f"desktop's logs: {OUTPUT}", file=sys.stderr)
-    sys.exit(0 if run.result.wasSuccessful() else 1)
+    run_tests(TallimoTest, "end-to-end test", DEADLINE_SECONDS,
+              f"Screenshots of every step, the program's output and the desktop's logs: {OUTPUT}")
