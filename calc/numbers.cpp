@@ -137,31 +137,32 @@ std::optional<double> readDecimal(Cursor &cursor)
     bool moreDigits = false;
     std::int64_t pointPosition = 0;
     bool anyDigit = false;
-    bool afterPoint = false;
-    for (;;) {
-        const int c = cursor.peek();
-        if (c == '.' && !afterPoint) {
-            afterPoint = true;
-        } else if (c >= '0' && c <= '9') {
-            anyDigit = true;
-            if (digitCount == 0 && c == '0') {
-                if (afterPoint)
-                    --pointPosition;
-            } else {
-                if (digitCount < maxSignificantDigits) {
-                    digits[digitCount++] = static_cast<char>(c);
-                    if (digitCount <= 19)
-                        leadingDigits = leadingDigits * 10 + static_cast<unsigned>(c - '0');
-                } else {
-                    moreDigits = moreDigits || c != '0';
-                }
-                if (!afterPoint)
-                    ++pointPosition;
-            }
-        } else {
-            break;
+    const auto take = [&](int c, bool afterPoint) {
+        anyDigit = true;
+        if (digitCount == 0 && c == '0') {
+            if (afterPoint)
+                --pointPosition;
+            return;
         }
+        if (digitCount < maxSignificantDigits) {
+            digits[digitCount++] = static_cast<char>(c);
+            if (digitCount <= 19)
+                leadingDigits = leadingDigits * 10 + static_cast<unsigned>(c - '0');
+        } else {
+            moreDigits = moreDigits || c != '0';
+        }
+        if (!afterPoint)
+            ++pointPosition;
+    };
+    const auto isDigit = [](int c) { return c >= '0' && c <= '9'; };
+    // The digits before the period, then the period and the digits after it.
+    int c = cursor.peek();
+    for (; isDigit(c); cursor.advance(), c = cursor.peek())
+        take(c, false);
+    if (c == '.') {
         cursor.advance();
+        for (c = cursor.peek(); isDigit(c); cursor.advance(), c = cursor.peek())
+            take(c, true);
     }
     if (!anyDigit)
         return 0.0;
