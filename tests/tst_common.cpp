@@ -1,7 +1,10 @@
-// What the windows share: the regional settings read from a locale, and the click of a label.
+// What the windows share: the regional settings read from a locale, the click of a label, and the pictures embedded
+// ready to draw.
 
 #include "label.h"
 #include "numbers.h"
+#include "picture.h"
+#include "pixels.h"
 #include "systemsettings.h"
 
 #include <QtTest>
@@ -16,6 +19,9 @@ private slots:
     void unusableSymbols();
     void labelClick_data();
     void labelClick();
+    void embeddedPictures_data();
+    void embeddedPictures();
+    void damagedPixelsAreRefused();
 };
 
 void TestCommon::regionalSettings_data()
@@ -119,6 +125,46 @@ void TestCommon::labelClick()
     QTest::mousePress(&label, button, {}, QPoint(10, 5));
     QTest::mouseRelease(&label, button, {}, releasedAt);
     QCOMPARE(clicked.count(), clicks ? 1 : 0);
+}
+
+void TestCommon::embeddedPictures_data()
+{
+    QTest::addColumn<QString>("file");
+    // Every picture file but the desktop icons, which are installed rather than embedded.
+    const QDir assets(QStringLiteral(TALLIMO_ASSETS_DIR));
+    const QStringList files = assets.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() > 2);
+    for (const QString &file : files) {
+        if (!file.startsWith(QLatin1String("icon-")))
+            QTest::newRow(qPrintable(file)) << file;
+    }
+}
+
+// The program draws exactly the pixels of the PNG file.
+void TestCommon::embeddedPictures()
+{
+    QFETCH(QString, file);
+    QImage drawn(QDir(QStringLiteral(TALLIMO_ASSETS_DIR)).filePath(file));
+    QVERIFY(!drawn.isNull());
+    drawn.setDevicePixelRatio(1); // the pixel ratio that a name@2x.png file implies is the windows' to give
+    const QImage embedded = embeddedPicture(file);
+    QVERIFY2(!embedded.isNull(), qPrintable(file + " is not embedded"));
+    QCOMPARE(embedded.format(), drawn.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QCOMPARE(embedded, drawn.convertToFormat(embedded.format()));
+}
+
+void TestCommon::damagedPixelsAreRefused()
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QByteArray bytes = pixels::encode(picture);
+    QCOMPARE(pixels::decode(bytes), picture);
+    QVERIFY(pixels::decode(bytes.chopped(1)).isNull());
+    QVERIFY(pixels::decode(bytes + '\0').isNull());
+    QVERIFY(pixels::decode(bytes.first(15)).isNull());
+    QByteArray wrongFormat = bytes;
+    wrongFormat[12] = char(QImage::Format_Indexed8);
+    QVERIFY(pixels::decode(wrongFormat).isNull());
 }
 
 QTEST_MAIN(TestCommon)

@@ -60,7 +60,7 @@ QString numbered(const char *kind, int number)
 
 Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png"))); // QIcon finds icon@2x.png itself
+    setWindowIcon(loadIcon(QStringLiteral("icon.png")));
 
     const QFont menuFont = appearance::arial(9.75, Weight::Bold);
     const QFont captionFont = appearance::arial(9.75, Weight::Bold);

@@ -1,10 +1,13 @@
 #include "picture.h"
 
+#include "pixels.h"
 #include "twips.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QResource>
 
 namespace {
 
@@ -13,21 +16,55 @@ QPointF inTwips(const QMouseEvent *event)
     return event->position() * twips::perPixel;
 }
 
+// The name of a picture's twice-as-large version: "banner.png" gives "banner@2x.png".
+QString atTwice(const QString &bitmap)
+{
+    return QString(bitmap).insert(bitmap.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+}
+
 } // namespace
+
+QImage embeddedPicture(const QString &bitmap)
+{
+    QString name = bitmap;
+    name.truncate(name.lastIndexOf(QLatin1Char('.')));
+    return pixels::decode(QResource(QStringLiteral(":/assets/") + name + QStringLiteral(".pixels")).uncompressedData());
+}
 
 QPixmap loadPicture(const QString &bitmap)
 {
     // Qt picks a name@2x.png by itself only for icons; for pictures it is chosen here, on a screen dense enough to
     // show it. Drawn with its pixel ratio, it keeps the picture's size in logical pixels.
-    const QString path = QStringLiteral(":/assets/") + bitmap;
+    const bool dense = qGuiApp->devicePixelRatio() > 1;
+    const QString version = dense ? atTwice(bitmap) : bitmap;
+    // Controls showing the same picture share one pixmap, as pixmaps loaded from one file do.
+    const QString key = QStringLiteral("tallimo-picture:") + version;
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImage image = embeddedPicture(version);
+    if (dense && image.isNull())
+        image = embeddedPicture(bitmap);
+    else if (dense)
+        image.setDevicePixelRatio(2);
+    pixmap = QPixmap::fromImage(std::move(image));
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QIcon loadIcon(const QString &bitmap)
+{
+    // The picture at its own size, and on a dense screen its twice-as-large version too, as QIcon takes them from
+    // name.png and name@2x.png.
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(embeddedPicture(bitmap)));
     if (qGuiApp->devicePixelRatio() > 1) {
-        QPixmap dense(QString(path).insert(path.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x")));
-        if (!dense.isNull()) {
-            dense.setDevicePixelRatio(2);
-            return dense;
-        }
+        const QImage dense = embeddedPicture(atTwice(bitmap));
+        if (!dense.isNull())
+            icon.addPixmap(QPixmap::fromImage(dense));
     }
-    return QPixmap(path);
+    return icon;
 }
 
 Picture::Picture(const QString &name, const QString &bitmap, Fit fit, QWidget *parent)
