@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Tallimo's start-up, click and scroll against floors of the same shape, side by side under a private X server:
-#   bench/startup.sh [RUNS]       (default 21 measured runs of each program in each part)
+#   bench/startup.sh [RUNS]       (default 21 measured runs of each program in each measurement)
 # Builds (incrementally, into build/) Tallimo, the floors in bench/floor/ and bench_help_scroll, then runs
 #   1. start-up: time from exec to the main window's first painted frame, CPU time to it, and memory 1 s after
 #      start (resident, and private: anonymous), Tallimo against tallimo-floor;
@@ -9,7 +9,7 @@
 #   3. the help window's scroll while its up arrow is held (bench/drive.sh), against tallimo-timer-floor, a bare
 #      50 ms timer held the same way: intervals between the frames that reach the screen;
 #   4. bench_help_scroll: the help window's ticks and repaints timed from inside.
-# Parts 1 to 3 are measured by startup-bench, the team's harness (XDamage and X-Resource, times from exec, the
+# The first three are measured by startup-bench, the team's harness (XDamage and X-Resource, times from exec, the
 # programs interleaved). It lives outside this repository: /work/shared/tools/startup-bench on the team's machines;
 # elsewhere copy that one Python 3 script from there into your PATH or point STARTUP_BENCH at it. It compiles a
 # small Xlib helper on first use and needs python3 gcc xvfb libx11-dev libxdamage-dev libxres-dev libxtst-dev
@@ -80,7 +80,7 @@ python3 - "$out" "$runs" "$revision" \
 import json, sys
 
 out, runs, revision = sys.argv[1], sys.argv[2], sys.argv[3]
-load = lambda part: json.load(open(f"{out}/{part}.json"))["summary"]
+load = lambda measurement: json.load(open(f"{out}/{measurement}.json"))["summary"]
 start, click, scroll = load("startup"), load("click"), load("scroll")
 
 
