@@ -112,7 +112,8 @@ row("help scroll: frame interval p95", med(scroll, "timer-floor", "frame_p95_ms"
     med(scroll, "tallimo", "frame_p95_ms"), "ms", 1.1, decimals=2)
 row("help scroll: frame interval median", med(scroll, "timer-floor", "frame_med_ms"),
     med(scroll, "tallimo", "frame_med_ms"), "ms", decimals=2)
-row("help scroll: frames in 5 s", med(scroll, "timer-floor", "frames"), med(scroll, "tallimo", "frames"), "", decimals=0)
+row("help scroll: frames in 5 s", med(scroll, "timer-floor", "frames"), med(scroll, "tallimo", "frames"), "",
+    decimals=0)
 print()
 print(open(f"{out}/inside.txt").read().rstrip())
 print(f"\nAll runs: {out}/")
