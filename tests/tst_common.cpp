@@ -7,6 +7,7 @@
 #include "pixels.h"
 #include "systemsettings.h"
 
+#include <QPainter>
 #include <QtTest>
 
 class TestCommon final : public QObject {
@@ -22,6 +23,7 @@ private slots:
     void embeddedPictures_data();
     void embeddedPictures();
     void damagedPixelsAreRefused();
+    void stretchedPicture();
 };
 
 void TestCommon::regionalSettings_data()
@@ -165,6 +167,25 @@ void TestCommon::damagedPixelsAreRefused()
     QByteArray wrongFormat = bytes;
     wrongFormat[12] = char(QImage::Format_Indexed8);
     QVERIFY(pixels::decode(wrongFormat).isNull());
+}
+
+// A stretched picture shows what drawing its pixmap stretched in one go shows, at every size it is given.
+void TestCommon::stretchedPicture()
+{
+    QWidget window;
+    Picture picture(QStringLiteral("Image1"), QStringLiteral("menu-background.png"), Picture::Fit::Stretched, &window);
+    for (const QSize size : {QSize(167, 385), QSize(300, 97), QSize(40, 1000)}) {
+        picture.resize(size);
+        const QImage shown = picture.grab().toImage();
+        QImage expected(shown.size(), shown.format());
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(picture.palette().color(picture.backgroundRole()));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(picture.rect(), picture.pixmap());
+        painter.end();
+        QCOMPARE(shown, expected);
+    }
 }
 
 QTEST_MAIN(TestCommon)

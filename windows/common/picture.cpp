@@ -76,12 +76,31 @@ Picture::Picture(const QString &name, const QString &bitmap, Fit fit, QWidget *p
 void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_fit == Fit::Stretched) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, m_fit == Fit::Stretched ? stretched() : m_pixmap);
+}
+
+const QPixmap &Picture::stretched()
+{
+    // Stretching is a smoothed, transformed drawing: it is done once for each size and kept, so that a repaint
+    // copies it. Qt shares such a drawing out among a pool of threads once it covers 96 rows of pixels or more,
+    // which costs the first frame more than it saves, so it is drawn in bands of fewer rows. Clipping to a band
+    // leaves the transformation as it is: each pixel comes out as in one drawing.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_stretched.size() == pixels && m_stretched.devicePixelRatio() == ratio)
+        return m_stretched;
+
+    m_stretched = QPixmap(pixels);
+    m_stretched.setDevicePixelRatio(ratio);
+    m_stretched.fill(Qt::transparent);
+    QPainter painter(&m_stretched);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    constexpr int bandRows = 64;
+    for (int top = 0; top < pixels.height(); top += bandRows) {
+        painter.setClipRect(QRectF(0, top / ratio, width(), bandRows / ratio));
         painter.drawPixmap(rect(), m_pixmap);
-    } else {
-        painter.drawPixmap(0, 0, m_pixmap);
     }
+    return m_stretched;
 }
 
 void Picture::mousePressEvent(QMouseEvent *event)

@@ -31,7 +31,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The picture stretched to the control's size.
+    const QPixmap &stretched();
+
     QPixmap m_pixmap;
+    QPixmap m_stretched;
     Fit m_fit;
 };
 
