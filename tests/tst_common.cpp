@@ -1,9 +1,13 @@
-// What the windows share: the regional settings read from a locale, and the click of a label.
+// What the windows share: the regional settings read from a locale, the click of a label, and the pictures embedded
+// ready to draw.
 
 #include "label.h"
 #include "numbers.h"
+#include "picture.h"
+#include "pixels.h"
 #include "systemsettings.h"
 
+#include <QPainter>
 #include <QtTest>
 
 class TestCommon final : public QObject {
@@ -16,6 +20,10 @@ private slots:
     void unusableSymbols();
     void labelClick_data();
     void labelClick();
+    void embeddedPictures_data();
+    void embeddedPictures();
+    void damagedPixelsAreRefused();
+    void stretchedPicture();
 };
 
 void TestCommon::regionalSettings_data()
@@ -119,6 +127,65 @@ void TestCommon::labelClick()
     QTest::mousePress(&label, button, {}, QPoint(10, 5));
     QTest::mouseRelease(&label, button, {}, releasedAt);
     QCOMPARE(clicked.count(), clicks ? 1 : 0);
+}
+
+void TestCommon::embeddedPictures_data()
+{
+    QTest::addColumn<QString>("file");
+    // Every picture file but the desktop icons, which are installed rather than embedded.
+    const QDir assets(QStringLiteral(TALLIMO_ASSETS_DIR));
+    const QStringList files = assets.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() > 2);
+    for (const QString &file : files) {
+        if (!file.startsWith(QLatin1String("icon-")))
+            QTest::newRow(qPrintable(file)) << file;
+    }
+}
+
+// The program draws exactly the pixels of the PNG file.
+void TestCommon::embeddedPictures()
+{
+    QFETCH(QString, file);
+    QImage drawn(QDir(QStringLiteral(TALLIMO_ASSETS_DIR)).filePath(file));
+    QVERIFY(!drawn.isNull());
+    drawn.setDevicePixelRatio(1); // the pixel ratio that a name@2x.png file implies is the windows' to give
+    const QImage embedded = embeddedPicture(file);
+    QVERIFY2(!embedded.isNull(), qPrintable(file + " is not embedded"));
+    QCOMPARE(embedded.format(), drawn.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QCOMPARE(embedded, drawn.convertToFormat(embedded.format()));
+}
+
+void TestCommon::damagedPixelsAreRefused()
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QByteArray bytes = pixels::encode(picture);
+    QCOMPARE(pixels::decode(bytes), picture);
+    QVERIFY(pixels::decode(bytes.chopped(1)).isNull());
+    QVERIFY(pixels::decode(bytes + '\0').isNull());
+    QVERIFY(pixels::decode(bytes.first(15)).isNull());
+    QByteArray wrongFormat = bytes;
+    wrongFormat[12] = char(QImage::Format_Indexed8);
+    QVERIFY(pixels::decode(wrongFormat).isNull());
+}
+
+// A stretched picture shows what drawing its pixmap stretched in one go shows, at every size it is given.
+void TestCommon::stretchedPicture()
+{
+    QWidget window;
+    Picture picture(QStringLiteral("Image1"), QStringLiteral("menu-background.png"), Picture::Fit::Stretched, &window);
+    for (const QSize size : {QSize(167, 385), QSize(300, 97), QSize(40, 1000)}) {
+        picture.resize(size);
+        const QImage shown = picture.grab().toImage();
+        QImage expected(shown.size(), shown.format());
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(picture.palette().color(picture.backgroundRole()));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(picture.rect(), picture.pixmap());
+        painter.end();
+        QCOMPARE(shown, expected);
+    }
 }
 
 QTEST_MAIN(TestCommon)

@@ -279,7 +279,12 @@ void TestForm1::windowStyle()
     QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
     QCOMPARE(m_form->client()->geometry(), QRect(1, 1, 676, 383));
     QVERIFY(m_form->windowTitle().isEmpty());
+    // The icon the desktop shows holds what QIcon would read from icon.png.
+    const QIcon fromFile(QStringLiteral(TALLIMO_ASSETS_DIR "/icon.png"));
     QVERIFY(!m_form->windowIcon().isNull());
+    QCOMPARE(m_form->windowIcon().availableSizes(), fromFile.availableSizes());
+    for (const QSize &size : fromFile.availableSizes())
+        QCOMPARE(m_form->windowIcon().pixmap(size).toImage(), fromFile.pixmap(size).toImage());
     const QRect available = m_form->screen()->availableGeometry();
     QVERIFY(qAbs(m_form->geometry().center().x() - available.center().x()) <= 1);
     QVERIFY(qAbs(m_form->geometry().center().y() - available.center().y()) <= 1);

@@ -35,6 +35,7 @@ private slots:
     void everyPictureIsTheDenseOne();
     void geometryStaysInTwips();
     void edgesAreSharperThanAnEnlargement();
+    void windowIconHasBothSizes();
 };
 
 void TestHighDensity::initTestCase()
@@ -76,12 +77,23 @@ void TestHighDensity::edgesAreSharperThanAnEnlargement()
     // The title banner, drawn at its natural size: the letters' edges of the product's name.
     const QImage dense = form.control<QWidget>(QStringLiteral("Image2"))->grab().toImage();
     QCOMPARE(dense.size(), QSize(972, 86));
-    const QImage single(QStringLiteral(":/assets/title-banner.png"));
+    const QImage single = embeddedPicture(QStringLiteral("title-banner.png"));
     QCOMPARE(single.size(), QSize(486, 43));
     QVERIFY(finerBlocks(single.scaled(single.size() * 2)) == 0);
     QVERIFY2(finerBlocks(dense) > 500, qPrintable(QString::number(finerBlocks(dense))));
     QVERIFY(dense.convertToFormat(QImage::Format_RGB32) !=
             single.scaled(single.size() * 2).convertToFormat(QImage::Format_RGB32));
+}
+
+// On a dense screen the window icon holds icon.png and icon@2x.png, as QIcon reads them from the files.
+void TestHighDensity::windowIconHasBothSizes()
+{
+    Form1 form;
+    const QIcon fromFiles(QStringLiteral(TALLIMO_ASSETS_DIR "/icon.png"));
+    QCOMPARE(fromFiles.availableSizes(), QList<QSize>({QSize(65, 60), QSize(130, 120)}));
+    QCOMPARE(form.windowIcon().availableSizes(), fromFiles.availableSizes());
+    for (const QSize &size : fromFiles.availableSizes())
+        QCOMPARE(form.windowIcon().pixmap(size).toImage(), fromFiles.pixmap(size).toImage());
 }
 
 QTEST_MAIN(TestHighDensity)

@@ -64,7 +64,7 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
 {
     // The title bar is gone and the title empty; assistive technology still gets the window's name.
     setAccessibleName(QStringLiteral("Tallimo"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png"))); // QIcon finds icon@2x.png itself
+    setWindowIcon(loadIcon(QStringLiteral("icon.png")));
 
     const QFont menuFont = appearance::arial(9.75, Weight::Bold);
     const QFont captionFont = appearance::arial(9.75, Weight::Bold);

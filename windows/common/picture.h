@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -29,9 +31,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The picture stretched to the control's size.
+    const QPixmap &stretched();
+
     QPixmap m_pixmap;
+    QPixmap m_stretched;
     Fit m_fit;
 };
 
+// One of the embedded pictures by file name ("banner.png", "banner@2x.png"): the file's pixels exactly, at a pixel
+// ratio of 1; a null image if there is none.
+QImage embeddedPicture(const QString &bitmap);
+
 // Loads one of the embedded pictures by file name, in the version drawn for the screen's pixel density.
 QPixmap loadPicture(const QString &bitmap);
+
+// One of the embedded pictures as an icon: its own size, and on a dense screen its twice-as-large version too.
+QIcon loadIcon(const QString &bitmap);

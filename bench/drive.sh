@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Starts a program on the current display and drives it with xdotool the way a user would, so that startup-bench
+# can time what follows; then waits for the program, which startup-bench ends. Used by bench/startup.sh:
+#   drive.sh result-click TALLIMO   choose Compound Interest and type 1000, 5, 10 and 12 into its fields, then take
+#                                   the keyboard focus away (no caret blinks); the benchmark clicks the result field
+#   drive.sh help-scroll TALLIMO    open the help window and, a second later, hold the up arrow down until the
+#                                   content has scrolled to its end (66 ticks of 50 ms), then let go
+#   drive.sh hold PROGRAM           a second after the window appears, hold a mouse button down on its middle for as
+#                                   long as the help scroll lasts (the timer floor moves while a button is held)
+# Positions are in pixels from a window's top-left corner, from the controls' twips (15 to a pixel) plus the
+# one-pixel border.
+set -euo pipefail
+
+mode=${1:-}
+program=${2:-}
+[ -n "$mode" ] && [ -x "$program" ] || {
+    echo "usage: drive.sh result-click|help-scroll|hold PROGRAM" >&2
+    exit 2
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+# The program's visible top-level windows, by its process id.
+windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+first_window() {
+    local found=""
+    for _ in $(seq 1000); do
+        found=$(windows | head -1)
+        [ -n "$found" ] && break
+        sleep 0.01
+    done
+    [ -n "$found" ] || { echo "drive.sh: no window appeared" >&2; exit 1; }
+    echo "$found"
+}
+# A window of the program of the given size, once it is shown.
+window_of_size() {
+    local size=$1 w
+    for _ in $(seq 1000); do
+        for w in $(windows); do
+            xdotool getwindowgeometry "$w" | grep -q "Geometry: $size\$" && { echo "$w"; return; }
+        done
+        sleep 0.01
+    done
+    echo "drive.sh: no window of $size appeared" >&2
+    exit 1
+}
+
+hold_seconds=3.6 # 66 ticks of 50 ms and some to spare
+
+case $mode in
+result-click)
+    main=$(first_window)
+
+    # "Compound Interest" in the menu, then the four fields of its panel.
+    xdotool windowfocus "$main" mousemove --window "$main" 57 105 click 1
+    for field in "117 1000" "165 5" "213 10" "261 12"; do
+        read -r y text <<<"$field"
+        xdotool mousemove --window "$main" 505 "$y" click 1
+        xdotool type --delay 1 "$text"
+    done
+    xdotool windowfocus 0 mousemove 0 0
+    ;;
+help-scroll)
+    main=$(first_window)
+    xdotool mousemove --window "$main" 31 305 click 1 # "Help"
+    help=$(window_of_size 558x460)
+    # Off the Help entry at once, so that its tool tip does not come up, onto the help window's white area.
+    xdotool mousemove --window "$help" 300 250
+    sleep 1
+    # Onto the up arrow and down at once: a press cancels the arrow's tool tip.
+    xdotool mousemove --window "$help" 541 153 mousedown 1
+    sleep "$hold_seconds"
+    xdotool mouseup 1 mousemove --window "$help" 300 250
+    ;;
+hold)
+    main=$(first_window)
+    sleep 1
+    xdotool mousemove --window "$main" 279 230 mousedown 1
+    sleep "$hold_seconds"
+    xdotool mouseup 1 mousemove 0 0
+    ;;
+*)
+    echo "drive.sh: unknown mode $mode" >&2
+    exit 2
+    ;;
+esac
+
+wait "$pid"
