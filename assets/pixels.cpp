@@ -51,12 +51,14 @@ QImage decode(QByteArray bytes)
         bytes.size() != qsizetype(sizeof header) + qsizetype(header.width) * 4 * header.height)
         return {};
 
-    // The image keeps the bytes alive and releases them with its last copy.
+    // The image reads the pixels where the bytes hold them, and keeps the bytes alive until its last copy goes.
     auto *kept = new QByteArray(std::move(bytes));
-    uchar *first = reinterpret_cast<uchar *>(kept->data()) + sizeof header;
-    return QImage(
+    const uchar *first = reinterpret_cast<const uchar *>(kept->constData()) + sizeof header;
+    const QImage image(
         first, int(header.width), int(header.height), qsizetype(header.width) * 4, format,
         [](void *held) { delete static_cast<QByteArray *>(held); }, kept);
+    // Pixels of 32 bits must lie on 4-byte boundaries; bytes elsewhere are copied to where they do.
+    return reinterpret_cast<quintptr>(first) % 4 == 0 ? image : image.copy();
 }
 
 } // namespace pixels
