@@ -26,7 +26,7 @@ enum class CalculatorKind {
 class CalculationOutcome final {
 public:
     static CalculationOutcome result(std::string text) { return CalculationOutcome(std::move(text)); }
-    static CalculationOutcome failure() { return CalculationOutcome(std::nullopt); }
+    static CalculationOutcome failure() { return {}; }
 
     bool failed() const { return !m_text.has_value(); }
     // The result text; only to be asked of an outcome that did not fail.
@@ -35,7 +35,8 @@ public:
     friend bool operator==(const CalculationOutcome &, const CalculationOutcome &) = default;
 
 private:
-    explicit CalculationOutcome(std::optional<std::string> text) : m_text(std::move(text)) {}
+    CalculationOutcome() = default;
+    explicit CalculationOutcome(std::string &&text) : m_text(std::move(text)) {}
     std::optional<std::string> m_text;
 };
 

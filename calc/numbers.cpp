@@ -16,6 +16,14 @@ std::size_t testhooks::examinedBytes = 0;
 
 namespace {
 
+// Counts a look at a byte, for the test of the reader's work.
+void examined()
+{
+#ifdef CALC_COUNT_EXAMINED_BYTES
+    ++testhooks::examinedBytes;
+#endif
+}
+
 // Walks a text one character at a time, stepping over the blanks, tabs and line feeds that reading ignores.
 class Cursor final {
 public:
@@ -67,14 +75,6 @@ private:
                 return;
         }
     }
-    // Counts a look at a byte, for the test of the reader's work.
-    static void examined()
-    {
-#ifdef CALC_COUNT_EXAMINED_BYTES
-        ++testhooks::examinedBytes;
-#endif
-    }
-
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
@@ -221,6 +221,49 @@ std::optional<double> readDecimal(Cursor &cursor)
     return value;
 }
 
+// The quick way for a number as people mostly type it: an optional sign and at most 19 digits with at most one
+// period, followed by the end of the text or by a character that neither continues a number nor is skipped. Gives
+// false for anything else, which the whole reading rule then reads.
+bool readTypedNumber(std::string_view text, double &value)
+{
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    // The next character, or -1 at the end of the text.
+    const auto peek = [&] {
+        examined();
+        return at != end ? static_cast<unsigned char>(*at) : -1;
+    };
+    const int sign = peek();
+    const bool negative = sign == '-';
+    if (sign == '-' || sign == '+')
+        ++at;
+    std::uint64_t integer = 0;
+    std::size_t digitCount = 0, decimals = 0;
+    bool period = false;
+    int c = peek();
+    for (; c >= 0; ++at, c = peek()) {
+        if (c >= '0' && c <= '9') {
+            if (++digitCount > 19)
+                return false;
+            integer = integer * 10 + static_cast<unsigned>(c - '0');
+            decimals += period ? 1 : 0;
+        } else if (c == '.' && !period) {
+            period = true;
+        } else {
+            break;
+        }
+    }
+    if (digitCount == 0 || integer > (std::uint64_t(1) << 53))
+        return false;
+    if (c >= 0 && std::string_view(" \t\neEdD").find(static_cast<char>(c)) != std::string_view::npos)
+        return false;
+    // An integer of at most 53 bits divided by a power of ten that is exact in a double: one correctly rounded
+    // division.
+    value = static_cast<double>(integer) / exactPowersOfTen[decimals];
+    value = negative ? -value : value;
+    return true;
+}
+
 // |value| rounded to the given decimals, as plain digits with a period ("1647.01", "0.50", "3"), written into the
 // buffer, which holds at least 313 + decimals characters: the 309 integer digits of the largest double, the period,
 // the decimals, one more place and a carried 1.
@@ -260,31 +303,31 @@ std::string_view roundedDigits(std::span<char> buffer, double magnitude, int dec
     return {buffer.data(), end};
 }
 
-void appendGrouped(std::string &text, std::string_view digits, const RegionalSettings &settings)
+// How many group symbols the integer digits get.
+std::size_t groupSymbolCount(std::size_t integerLength, const RegionalSettings &settings)
 {
-    const int primary = settings.primaryGroupSize;
-    const int secondary = settings.secondaryGroupSize;
-    if (primary <= 0 || settings.groupSymbol.empty() || digits.size() <= static_cast<std::size_t>(primary)) {
-        text += digits;
-        return;
-    }
-    // The leftmost group first, then every group up to the primary one, then the primary group.
-    const std::size_t rest = digits.size() - static_cast<std::size_t>(primary);
-    const std::size_t step = secondary > 0 ? static_cast<std::size_t>(secondary) : rest;
-    std::size_t at = rest % step == 0 ? step : rest % step;
-    text += digits.substr(0, at);
-    for (; at < rest; at += step) {
-        text += settings.groupSymbol;
-        text += digits.substr(at, step);
-    }
-    text += settings.groupSymbol;
-    text += digits.substr(rest);
+    const auto primary = static_cast<std::size_t>(std::max(settings.primaryGroupSize, 0));
+    const auto secondary = static_cast<std::size_t>(std::max(settings.secondaryGroupSize, 0));
+    if (primary == 0 || settings.groupSymbol.empty() || integerLength <= primary)
+        return 0;
+    const std::size_t rest = integerLength - primary;
+    return secondary == 0 ? 1 : (rest + secondary - 1) / secondary;
+}
+
+// Writes a piece of the text. Pieces are a few bytes long, where a plain loop beats a call to memcpy.
+char *put(char *out, std::string_view piece)
+{
+    for (const char c : piece)
+        *out++ = c;
+    return out;
 }
 
 } // namespace
 
 std::optional<double> readNumber(std::string_view text)
 {
+    if (double typed = 0; readTypedNumber(text, typed))
+        return typed;
     Cursor cursor(text);
     if (cursor.accept('&')) {
         if (cursor.acceptEither('h'))
@@ -297,6 +340,12 @@ std::optional<double> readNumber(std::string_view text)
 }
 
 std::string formatFixed(double value, int decimals, const RegionalSettings &settings)
+{
+    return formatFixed(value, decimals, settings, {}, {});
+}
+
+std::string formatFixed(double value, int decimals, const RegionalSettings &settings, std::string_view prefix,
+                        std::string_view suffix)
 {
     if (!std::isfinite(value))
         return {};
@@ -311,51 +360,67 @@ std::string formatFixed(double value, int decimals, const RegionalSettings &sett
         buffer = large;
     }
     const std::string_view digits = roundedDigits(buffer, std::fabs(value), decimals);
-    const bool negative = std::signbit(value) && digits.find_first_not_of("0.") != std::string_view::npos;
+    const bool negative =
+        std::signbit(value) && std::any_of(digits.begin(), digits.end(), [](char c) { return c > '0'; });
 
-    const auto point = digits.find('.');
-    std::string_view integerDigits = digits.substr(0, point);
-    if (integerDigits == "0" && decimals > 0 && !settings.leadingZero)
+    // The rounded digits have exactly `decimals` places after the period, and no period without decimals.
+    const auto places = static_cast<std::size_t>(decimals);
+    std::string_view integerDigits = digits.substr(0, places > 0 ? digits.size() - places - 1 : digits.size());
+    const std::string_view decimalDigits = digits.substr(digits.size() - places);
+    if (integerDigits == "0" && places > 0 && !settings.leadingZero)
         integerDigits = {};
 
-    std::string text; // most results fit in the string itself, with no allocation
+    std::string_view signBefore, signAfter;
     if (negative) {
         switch (settings.negativeForm) {
         case NegativeForm::Parentheses:
-            text += '(';
+            signBefore = "(";
+            signAfter = ")";
             break;
         case NegativeForm::LeadingMinus:
-            text += '-';
+            signBefore = "-";
             break;
         case NegativeForm::LeadingMinusBlank:
-            text += "- ";
+            signBefore = "- ";
             break;
         case NegativeForm::TrailingMinus:
+            signAfter = "-";
+            break;
         case NegativeForm::TrailingBlankMinus:
+            signAfter = " -";
             break;
         }
     }
-    appendGrouped(text, integerDigits, settings);
-    if (point != std::string_view::npos) {
-        text += settings.decimalSymbol;
-        text += digits.substr(point + 1);
-    }
-    if (negative) {
-        switch (settings.negativeForm) {
-        case NegativeForm::Parentheses:
-            text += ')';
-            break;
-        case NegativeForm::TrailingMinus:
-            text += '-';
-            break;
-        case NegativeForm::TrailingBlankMinus:
-            text += " -";
-            break;
-        case NegativeForm::LeadingMinus:
-        case NegativeForm::LeadingMinusBlank:
-            break;
+
+    // The text is measured first and then written in place: one string, and most fit in it with no allocation.
+    const std::size_t groupSymbols = groupSymbolCount(integerDigits.size(), settings);
+    const std::size_t length = prefix.size() + signBefore.size() + integerDigits.size() +
+                               groupSymbols * settings.groupSymbol.size() +
+                               (places > 0 ? settings.decimalSymbol.size() + places : 0) + signAfter.size() +
+                               suffix.size();
+    std::string text(length, '\0');
+    char *out = put(text.data(), prefix);
+    out = put(out, signBefore);
+    // The integer digits, with a group symbol before each group but the leftmost: the primary group next to the
+    // decimal symbol and the secondary groups to its left.
+    const auto primary = static_cast<std::size_t>(settings.primaryGroupSize);
+    const auto secondary = static_cast<std::size_t>(std::max(settings.secondaryGroupSize, 0));
+    std::size_t nextGroup = groupSymbols == 0 ? integerDigits.size()
+                                              : integerDigits.size() - primary - (groupSymbols - 1) * secondary;
+    for (std::size_t i = 0, symbolsLeft = groupSymbols; i < integerDigits.size(); ++i) {
+        if (symbolsLeft > 0 && i == nextGroup) {
+            out = put(out, settings.groupSymbol);
+            nextGroup += secondary;
+            --symbolsLeft;
         }
+        *out++ = integerDigits[i];
     }
+    if (places > 0) {
+        out = put(out, settings.decimalSymbol);
+        out = put(out, decimalDigits);
+    }
+    out = put(out, signAfter);
+    put(out, suffix);
     return text;
 }
 

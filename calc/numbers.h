@@ -48,5 +48,9 @@ constexpr int maxDecimals = 1200;
 // integer digits are written, never an exponent (1e23 gives 99,999,999,999,999,991,611,392.00). A value that rounds
 // to zero is written without a sign. A value that is not finite is not a number and gives the empty text.
 std::string formatFixed(double value, int decimals, const RegionalSettings &settings);
+// The same text written between a prefix and a suffix ("$ " and "", "" and " %"), built in one piece; the empty
+// text still for a value that is not finite.
+std::string formatFixed(double value, int decimals, const RegionalSettings &settings, std::string_view prefix,
+                        std::string_view suffix);
 
 } // namespace calc

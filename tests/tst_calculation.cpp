@@ -218,6 +218,13 @@ void TestCalculation::readNumber_data()
     QTest::newRow("embedded NUL stops") << QByteArray("5\0" "7", 3) << 5.0;
     QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe" "5") << 0.0;
     QTest::newRow("non-breaking space stops") << QByteArray("1\u00a0000") << 1.0;
+    // Typed numbers of up to 19 digits are read the quick way; these lie at its edges.
+    QTest::newRow("2^53, the quick way") << QByteArray("9007199254740992") << 9007199254740992.0;
+    QTest::newRow("2^53 + 1 rounds to even") << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("more than 53 bits, rounded once") << QByteArray("1.0000002000000125") << 1.0000002000000125;
+    QTest::newRow("19 decimals") << QByteArray("0.000000000000000001") << 1e-18;
+    QTest::newRow("20 digits") << QByteArray("0.1234567890123456789") << 0.1234567890123456789;
+    QTest::newRow("20 integer digits") << QByteArray("12345678901234567891") << 12345678901234567891.0;
     QTest::newRow("too small for a double") << QByteArray("1e-400") << 0.0;
     QTest::newRow("too small, negative") << QByteArray("-1e-400") << -0.0;
     QTest::newRow("smallest subnormal") << QByteArray("5e-324") << 5e-324;

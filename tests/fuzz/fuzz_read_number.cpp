@@ -8,7 +8,8 @@
 // - a text followed by any characters that cannot continue its number reads the same (which characters can
 //   continue depends on where the text leaves the grammar);
 // - reading is linear: no byte is looked at more than a few times, and a text repeated ten times takes at most
-//   ten times the looks of the text once, counted through the library's test hook.
+//   ten times the looks of the text once (both after a blank, so that the whole reading rule reads them), counted
+//   through the library's test hook.
 
 #include "fuzzsupport.h"
 #include "numbers.h"
@@ -299,13 +300,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (looks > 8 * size + 8)
         fail("each byte is looked at no more than a few times",
              quoted(text) + " (" + std::to_string(size) + " bytes) took " + std::to_string(looks) + " looks");
-    std::string tenTimes;
+    // Typed numbers are first tried a quick way, which gives up after at most a sign, a period and 20 digits; a
+    // leading blank sends a text straight to the whole reading rule, which must be linear on its own.
+    std::string tenTimes = " ";
     for (int i = 0; i < 10; ++i)
         tenTimes += text;
+    const std::size_t wholeRuleLooks = readCounted(" " + text).looks;
     const Counted longer = readCounted(tenTimes);
-    if (longer.looks > 10 * looks + 16)
+    if (longer.looks > 10 * wholeRuleLooks + 16)
         fail("a text ten times longer takes at most about ten times the work",
-             quoted(text) + " took " + std::to_string(looks) + " looks, ten times over " +
+             quoted(text) + " took " + std::to_string(wholeRuleLooks) + " looks after a blank, ten times over " +
                  std::to_string(longer.looks));
     return 0;
 }
