@@ -30,11 +30,13 @@ public:
 
     CalculationOutcome amount(double value, const RegionalSettings &settings) const
     {
-        return m_failed ? CalculationOutcome::failure() : CalculationOutcome::result(formatFixed(value, 2, settings, "$ ", ""));
+        return m_failed ? CalculationOutcome::failure()
+                        : CalculationOutcome::result(formatFixed(value, 2, settings, "$ ", ""));
     }
     CalculationOutcome rate(double value, const RegionalSettings &settings) const
     {
-        return m_failed ? CalculationOutcome::failure() : CalculationOutcome::result(formatFixed(value, 4, settings, "", " %"));
+        return m_failed ? CalculationOutcome::failure()
+                        : CalculationOutcome::result(formatFixed(value, 4, settings, "", " %"));
     }
 
 private:

@@ -299,7 +299,8 @@ private:
             break;
         }
         deleteClosedWindows();
-        if (action.what == Action::Exit && form && (openWindow<Form1>() || openWindow<Form2>() || openWindow<frmAbout>()))
+        if (action.what == Action::Exit && form &&
+            (openWindow<Form1>() || openWindow<Form2>() || openWindow<frmAbout>()))
             return QStringLiteral("Exit left the main, help or About window open");
         return failure;
     }
@@ -309,7 +310,8 @@ private:
     {
         const Label *result = form->control<Label>(QStringLiteral("Label14"));
         if (result->text() != clickToCalculate || result->foreColor() != grey)
-            return QStringLiteral("result field not reset: \"%1\" in %2").arg(result->text(), result->foreColor().name());
+            return QStringLiteral("result field not reset: \"%1\" in %2")
+                .arg(result->text(), result->foreColor().name());
         return {};
     }
 

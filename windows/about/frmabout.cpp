@@ -28,15 +28,15 @@ frmAbout::frmAbout() : FramelessWindow(QStringLiteral("frmAbout"), 4560, 3030)
     addLabel(QStringLiteral("Label1"), {1320, 360, 2415, 735}, QStringLiteral("Tallimo"), appearance::arial(21.75));
     addLabel(QStringLiteral("Label2"), {3480, 600, 735, 375}, QStringLiteral("1.0"),
              appearance::font(QStringLiteral("Arial Narrow"), 14.25));
-    addLabel(QStringLiteral("Label3"), {720, 1200, 3015, 615}, QStringLiteral("Financial calculating software by Morvane"),
-             appearance::arial(12));
+    addLabel(QStringLiteral("Label3"), {720, 1200, 3015, 615},
+             QStringLiteral("Financial calculating software by Morvane"), appearance::arial(12));
     addLabel(QStringLiteral("Label5"), {840, 1920, 2535, 255}, QStringLiteral("www.morvane.example"),
              appearance::arial(9.75))
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     addLabel(QStringLiteral("Label4"), {0, 2280, 4560, 735}, notice(), appearance::dialogFont())
         ->setBackColor(paleGreen);
-    Label *closeButton =
-        addLabel(QStringLiteral("Label6"), {4120, 80, 375, 375}, QStringLiteral("X"), appearance::arial(12, Weight::Bold));
+    Label *closeButton = addLabel(QStringLiteral("Label6"), {4120, 80, 375, 375}, QStringLiteral("X"),
+                                  appearance::arial(12, Weight::Bold));
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     closeButton->setBorder(Label::Border::Sunken);
     closeButton->setToolTip(QStringLiteral("Close"));

@@ -24,7 +24,8 @@ calc::RegionalSettings regionalSettingsFrom(const QString &decimal, const QStrin
     // The group sizes are told only by example: the groups of a long number, from the decimal symbol leftwards.
     const QStringList groups = group.isEmpty() ? QStringList() : grouped.split(group);
     settings.primaryGroupSize = groups.size() >= 2 ? int(groups.last().size()) : 0;
-    settings.secondaryGroupSize = groups.size() >= 3 ? int(groups[groups.size() - 2].size()) : settings.primaryGroupSize;
+    settings.secondaryGroupSize =
+        groups.size() >= 3 ? int(groups[groups.size() - 2].size()) : settings.primaryGroupSize;
     return settings;
 }
 

@@ -68,8 +68,8 @@ Form2::Form2()
     banner->setAccessibleName(QStringLiteral("Move window"));
     addLabel(QStringLiteral("Label1"), {240, 120, 1935, 255}, QStringLiteral("Tallimo  Help"),
              appearance::arial(12, Weight::Bold));
-    Label *closeButton =
-        addLabel(QStringLiteral("Label6"), {7800, 90, 375, 375}, QStringLiteral("X"), appearance::arial(12, Weight::Bold));
+    Label *closeButton = addLabel(QStringLiteral("Label6"), {7800, 90, 375, 375}, QStringLiteral("X"),
+                                  appearance::arial(12, Weight::Bold));
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     closeButton->setBorder(Label::Border::Sunken);
     closeButton->setAccessibleName(QStringLiteral("Close"));
