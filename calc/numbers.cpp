@@ -303,15 +303,23 @@ std::string_view roundedDigits(std::span<char> buffer, double magnitude, int dec
     return {buffer.data(), end};
 }
 
-// How many group symbols the integer digits get.
-std::size_t groupSymbolCount(std::size_t integerLength, const RegionalSettings &settings)
+// Where the integer digits get a group symbol: before the digit at `first`, then every `step` digits, `count` times
+// in all; the primary group stands next to the decimal symbol and the secondary groups to its left.
+struct GroupSymbols {
+    std::size_t count = 0;
+    std::size_t first = 0;
+    std::size_t step = 0;
+};
+
+GroupSymbols groupSymbolsFor(std::size_t integerLength, const RegionalSettings &settings)
 {
     const auto primary = static_cast<std::size_t>(std::max(settings.primaryGroupSize, 0));
     const auto secondary = static_cast<std::size_t>(std::max(settings.secondaryGroupSize, 0));
     if (primary == 0 || settings.groupSymbol.empty() || integerLength <= primary)
-        return 0;
+        return {};
     const std::size_t rest = integerLength - primary;
-    return secondary == 0 ? 1 : (rest + secondary - 1) / secondary;
+    const std::size_t count = secondary == 0 ? 1 : (rest + secondary - 1) / secondary;
+    return {count, rest - (count - 1) * secondary, secondary};
 }
 
 // Writes a piece of the text. Pieces are a few bytes long, where a plain loop beats a call to memcpy.
@@ -393,25 +401,19 @@ std::string formatFixed(double value, int decimals, const RegionalSettings &sett
     }
 
     // The text is measured first and then written in place: one string, and most fit in it with no allocation.
-    const std::size_t groupSymbols = groupSymbolCount(integerDigits.size(), settings);
+    const GroupSymbols groups = groupSymbolsFor(integerDigits.size(), settings);
     const std::size_t length = prefix.size() + signBefore.size() + integerDigits.size() +
-                               groupSymbols * settings.groupSymbol.size() +
+                               groups.count * settings.groupSymbol.size() +
                                (places > 0 ? settings.decimalSymbol.size() + places : 0) + signAfter.size() +
                                suffix.size();
     std::string text(length, '\0');
     char *out = put(text.data(), prefix);
     out = put(out, signBefore);
-    // The integer digits, with a group symbol before each group but the leftmost: the primary group next to the
-    // decimal symbol and the secondary groups to its left.
-    const auto primary = static_cast<std::size_t>(settings.primaryGroupSize);
-    const auto secondary = static_cast<std::size_t>(std::max(settings.secondaryGroupSize, 0));
-    std::size_t nextGroup = groupSymbols == 0 ? integerDigits.size()
-                                              : integerDigits.size() - primary - (groupSymbols - 1) * secondary;
-    for (std::size_t i = 0, symbolsLeft = groupSymbols; i < integerDigits.size(); ++i) {
-        if (symbolsLeft > 0 && i == nextGroup) {
+    for (std::size_t i = 0, next = groups.first, left = groups.count; i < integerDigits.size(); ++i) {
+        if (left > 0 && i == next) {
             out = put(out, settings.groupSymbol);
-            nextGroup += secondary;
-            --symbolsLeft;
+            next += groups.step;
+            --left;
         }
         *out++ = integerDigits[i];
     }
