@@ -151,7 +151,7 @@ void TestAccessibility::namesOfControls_data()
     row("Form1", "", "Tallimo");
     row("Form2", "", "Tallimo Help");
     row("frmAbout", "", "About Tallimo");
-    row("Invalid", "", "Invalid Entry");
+    row("Invalid", "", "Error: Invalid Entry");
     row("Form1", "Label1", "Simple Interest");
     row("Form1", "Label2", "Compound Interest");
     row("Form1", "Label3", "Effective Rate");
