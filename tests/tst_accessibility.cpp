@@ -1,6 +1,6 @@
 // What assistive technology is told about the windows: the accessible name of every control a person reads or
-// uses, the names of the fields and of the result field following the chosen calculator, and the announcement of a
-// new result and of its reset.
+// uses, the names of the fields and of the result field following the chosen calculator, the announcement of a
+// new result and of its reset, and the roles and actions through which the windows are used without a pointer.
 
 #include "form1.h"
 #include "form2.h"
@@ -10,7 +10,9 @@
 #include "textfield.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -66,6 +68,41 @@ QString accessibleDescription(QWidget *control)
 const QSet<QString> decorations = {"Image4", "Image5",    "Image6",     "Image7",
                                    "Image8", "LabelLeft", "LabelRight", "Line1"};
 
+QAccessibleActionInterface *actions(QWidget *control)
+{
+    return QAccessible::queryAccessibleInterface(control)->actionInterface();
+}
+
+void press(QWidget *control)
+{
+    actions(control)->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// What can be seen of the open windows: each one by name, with the place, visibility, text and text colour of its
+// controls and the text of its fields.
+QStringList whatIsShown()
+{
+    QStringList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *window = qobject_cast<FramelessWindow *>(widget);
+        if (!window || !window->isVisible())
+            continue;
+        for (QWidget *control : window->client()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            QString state = QStringLiteral("%1 %2 %3 %4")
+                                .arg(window->objectName(), control->objectName())
+                                .arg(control->isVisible())
+                                .arg(twips::geometry(control).top);
+            if (auto *label = qobject_cast<Label *>(control))
+                state += QLatin1Char(' ') + label->text() + QLatin1Char(' ') + label->foreColor().name();
+            else if (auto *field = qobject_cast<TextField *>(control))
+                state += QLatin1Char(' ') + field->text();
+            shown.append(state);
+        }
+    }
+    shown.sort();
+    return shown;
+}
+
 } // namespace
 
 class TestAccessibility final : public QObject {
@@ -84,6 +121,15 @@ private slots:
     void aNewCaptionIsAnnounced();
     void theResultIsAnnounced();
     void aFailedCalculationKeepsTheResult();
+    void rolesNamesAndActions_data();
+    void rolesNamesAndActions();
+    void pressingDoesWhatAClickDoes_data();
+    void pressingDoesWhatAClickDoes();
+    void aHiddenControlIsNotPressed();
+    void aLabelOffersItsOwnActions_data();
+    void aLabelOffersItsOwnActions();
+    void pressingAnArrowScrollsAStretch_data();
+    void pressingAnArrowScrollsAStretch();
 
 private:
     Label *label(const QString &name) const { return m_form->control<Label>(name); }
@@ -94,6 +140,11 @@ private:
     // Opens the other three windows beside the main window: help, About and, through a failed calculation, the
     // invalid-entry window.
     QList<FramelessWindow *> openEveryWindow();
+    // A control of an open window, by the names of both; nullptr when there is none.
+    QWidget *openControl(const QString &window, const QString &control) const;
+    // Brings the windows into a state by steps: "help" and "about" open those windows, "invalid" opens the
+    // invalid-entry window through a failed calculation, "fill" chooses Compound Interest and types its entries.
+    void prepare(const QStringList &steps);
 
     QPointer<Form1> m_form;
 };
@@ -137,6 +188,34 @@ QList<FramelessWindow *> TestAccessibility::openEveryWindow()
     return windows;
 }
 
+QWidget *TestAccessibility::openControl(const QString &window, const QString &control) const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *open = qobject_cast<FramelessWindow *>(widget);
+        if (open && open->isVisible() && open->objectName() == window)
+            return control.isEmpty() ? open : open->control<QWidget>(control);
+    }
+    return nullptr;
+}
+
+void TestAccessibility::prepare(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step == QLatin1String("help"))
+            QTest::mouseClick(label(QStringLiteral("Label8")), Qt::LeftButton);
+        else if (step == QLatin1String("about"))
+            QTest::mouseClick(label(QStringLiteral("Label7")), Qt::LeftButton);
+        else if (step == QLatin1String("invalid")) {
+            choose(4);
+            clickResult();
+        } else if (step == QLatin1String("fill")) {
+            choose(2);
+            for (int row = 1; row <= 4; ++row)
+                QTest::keyClicks(field(row), QStringList{"1000", "5", "10", "12"}[row - 1]);
+        }
+    }
+}
+
 void TestAccessibility::namesOfControls_data()
 {
     QTest::addColumn<QString>("window");
@@ -151,7 +230,7 @@ void TestAccessibility::namesOfControls_data()
     row("Form1", "", "Tallimo");
     row("Form2", "", "Tallimo Help");
     row("frmAbout", "", "About Tallimo");
-    row("Invalid", "", "Invalid Entry");
+    row("Invalid", "", "Error: Invalid Entry");
     row("Form1", "Label1", "Simple Interest");
     row("Form1", "Label2", "Compound Interest");
     row("Form1", "Label3", "Effective Rate");
@@ -300,6 +379,209 @@ void TestAccessibility::aFailedCalculationKeepsTheResult()
     QVERIFY(std::any_of(announcements().cbegin(), announcements().cend(), [](const Announcement &a) {
         return a.type == QAccessible::ObjectShow && a.control == QLatin1String("Invalid");
     }));
+}
+
+void TestAccessibility::rolesNamesAndActions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("actionNames");
+
+    const QStringList pressable = {QAccessibleActionInterface::pressAction()};
+    auto row = [](const char *window, const char *control, QAccessible::Role role, const char *name,
+                  const QStringList &actionNames) {
+        QTest::addRow("%s %s", window, control) << QString::fromLatin1(window) << QString::fromLatin1(control) << role
+                                                << QString::fromLatin1(name) << actionNames;
+    };
+    row("Form1", "", QAccessible::Window, "Tallimo", {});
+    row("Form2", "", QAccessible::Dialog, "Tallimo Help", {});
+    row("frmAbout", "", QAccessible::Dialog, "About Tallimo", {});
+    row("Invalid", "", QAccessible::Dialog, "Error: Invalid Entry", {});
+    row("Form1", "Label1", QAccessible::MenuItem, "Simple Interest", pressable);
+    row("Form1", "Label2", QAccessible::MenuItem, "Compound Interest", pressable);
+    row("Form1", "Label3", QAccessible::MenuItem, "Effective Rate", pressable);
+    row("Form1", "Label4", QAccessible::MenuItem, "Amortized Loan", pressable);
+    row("Form1", "Label5", QAccessible::MenuItem, "Remaining Balance", pressable);
+    row("Form1", "Label8", QAccessible::MenuItem, "Help", pressable);
+    row("Form1", "Label7", QAccessible::MenuItem, "About", pressable);
+    row("Form1", "Label6", QAccessible::MenuItem, "Exit", pressable);
+    row("Form1", "Label14", QAccessible::PushButton, "Loan Payment", pressable);
+    row("Form2", "Label6", QAccessible::PushButton, "Close", pressable);
+    row("Form2", "Image2", QAccessible::PushButton, "Scroll Up", pressable);
+    row("Form2", "Image3", QAccessible::PushButton, "Scroll Down", pressable);
+    row("frmAbout", "Label6", QAccessible::PushButton, "Close", pressable);
+    row("Invalid", "Label2", QAccessible::PushButton, "Close", pressable);
+    // What a click does nothing on is read, not pressed.
+    row("Form1", "Label13", QAccessible::StaticText, "Loan Payment   =", {});
+    row("Form1", "Image2", QAccessible::Client, "Move window", {});
+    row("Form2", "Label1", QAccessible::StaticText, "Tallimo  Help", {});
+    row("Form2", "Label2", QAccessible::StaticText, "Simple Interest:", {});
+    row("Invalid", "Label3", QAccessible::StaticText, "Error:   Invalid Entry", {});
+    row("frmAbout", "Label2", QAccessible::StaticText, "1.0", {});
+}
+
+void TestAccessibility::rolesNamesAndActions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QStringList, actionNames);
+
+    openEveryWindow();
+    QWidget *widget = openControl(window, control);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(iface->actionInterface());
+    QCOMPARE(iface->actionInterface()->actionNames(), actionNames);
+    // A screen reader finds the windows among the application's children, as a frame or dialog.
+    if (control.isEmpty())
+        QVERIFY(QAccessible::queryAccessibleInterface(qApp)->indexOfChild(iface) >= 0);
+}
+
+void TestAccessibility::pressingDoesWhatAClickDoes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("steps");
+
+    auto row = [](const char *window, const char *control, const QStringList &steps) {
+        QTest::addRow("%s %s", window, control) << QString::fromLatin1(window) << QString::fromLatin1(control) << steps;
+    };
+    for (const char *entry : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        row("Form1", entry, {"fill"});
+    row("Form1", "Label14", {"fill"});
+    row("Form1", "Label8", {});
+    row("Form1", "Label7", {});
+    row("Form1", "Label6", {"help", "about", "fill"});
+    row("Form2", "Label6", {"help", "about"});
+    row("frmAbout", "Label6", {"help", "about"});
+    // The entries typed after the failed calculation are what Close empties.
+    row("Invalid", "Label2", {"invalid", "fill"});
+}
+
+void TestAccessibility::pressingDoesWhatAClickDoes()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QStringList, steps);
+
+    prepare(steps);
+    const QStringList before = whatIsShown();
+    QWidget *target = openControl(window, control);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton);
+    const QStringList clicked = whatIsShown();
+    QVERIFY(clicked != before);
+
+    // The same again from the start, pressed by assistive technology this time.
+    cleanup();
+    init();
+    prepare(steps);
+    QCOMPARE(whatIsShown(), before);
+    press(openControl(window, control));
+    QCOMPARE(whatIsShown(), clicked);
+    QVERIFY(!QApplication::focusWidget());
+}
+
+void TestAccessibility::aHiddenControlIsNotPressed()
+{
+    // The result field is hidden until a calculator is chosen; a hidden menu entry stands for any hidden control.
+    QCOMPARE(actions(result())->actionNames(), QStringList());
+    Label *entry = label(QStringLiteral("Label3"));
+    entry->hide();
+    QCOMPARE(actions(entry)->actionNames(), QStringList());
+    const QStringList before = whatIsShown();
+    press(entry);
+    QCOMPARE(whatIsShown(), before);
+    entry->show();
+    press(entry);
+    QCOMPARE(entry->foreColor(), QColor(Qt::yellow));
+}
+
+void TestAccessibility::aLabelOffersItsOwnActions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QString>("offeredAs");
+
+    QTest::newRow("mnemonic") << "&Copy" << true << true << "Copy";
+    QTest::newRow("plain") << "Copy" << true << true << "Copy";
+    QTest::newRow("doubled ampersand") << "Save && &Quit" << true << true << "Save & Quit";
+    QTest::newRow("disabled") << "&Copy" << false << true << "";
+    QTest::newRow("hidden") << "&Copy" << true << false << "";
+}
+
+void TestAccessibility::aLabelOffersItsOwnActions()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(QString, offeredAs);
+
+    choose(2);
+    auto *action = new QAction(text, result());
+    action->setEnabled(enabled);
+    action->setVisible(visible);
+    result()->addAction(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    if (offeredAs.isEmpty()) {
+        QCOMPARE(actions(result())->actionNames(), QStringList{press});
+        actions(result())->doAction(text);
+        actions(result())->doAction(QStringLiteral("Copy"));
+        QCOMPARE(triggered.size(), 0);
+        return;
+    }
+    // Pressing stays the first action, the one a screen reader does by default.
+    QCOMPARE(actions(result())->actionNames(), (QStringList{press, offeredAs}));
+    actions(result())->doAction(offeredAs);
+    QCOMPARE(triggered.size(), 1);
+    // Its own action is not a press: nothing is calculated.
+    QCOMPARE(result()->foreColor(), QColor(0x80, 0x80, 0x80));
+    // An action taken away is no longer offered.
+    result()->removeAction(action);
+    QCOMPARE(actions(result())->actionNames(), QStringList{press});
+}
+
+void TestAccessibility::pressingAnArrowScrollsAStretch_data()
+{
+    QTest::addColumn<QStringList>("arrows");
+    QTest::addColumn<int>("firstTermTop");
+
+    // The first term starts at 1080 twips; a press scrolls 20 ticks of 100 twips, or up to where holding the
+    // arrow stops: the guide picture's top above 700 twips, the first term's top below 1070 twips.
+    QTest::newRow("up") << QStringList{"Image2"} << 1080 - 2000;
+    QTest::newRow("up twice") << QStringList{"Image2", "Image2"} << 1080 - 4000;
+    QTest::newRow("up to the end") << QStringList{"Image2", "Image2", "Image2", "Image2"} << 1080 - 6600;
+    QTest::newRow("up and back") << QStringList{"Image2", "Image3"} << 1080;
+    QTest::newRow("down at the top") << QStringList{"Image3"} << 1180;
+}
+
+void TestAccessibility::pressingAnArrowScrollsAStretch()
+{
+    QFETCH(QStringList, arrows);
+    QFETCH(int, firstTermTop);
+
+    prepare({"help"});
+    auto *help = qobject_cast<FramelessWindow *>(openControl(QStringLiteral("Form2"), QString()));
+    QVERIFY(help);
+    auto *up = help->findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *down = help->findChild<QTimer *>(QStringLiteral("Timer2"));
+    for (const QString &arrow : arrows) {
+        press(help->control<QWidget>(arrow));
+        QVERIFY(up->isActive() || down->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!up->isActive() && !down->isActive(), 5000);
+    }
+    QCOMPARE(twips::geometry(help->control<QWidget>(QStringLiteral("Label2"))).top, firstTermTop);
+    // Every scrolling control moved with it.
+    QCOMPARE(twips::geometry(help->control<QWidget>(QStringLiteral("Picture1"))).top, 7200 + firstTermTop - 1080);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,10 +1,12 @@
 """Reads a program through the AT-SPI accessibility tree, the way a screen reader does: finds its windows and
-controls by role and name, reads their text, description and place on the screen, and hears what they announce.
+controls by role and name, reads their text, description and place on the screen, hears what they announce, and
+uses them as a screen reader's user does: by their actions and by writing into their editable text.
 
 Needs the desktop's buses in os.environ (DISPLAY, DBUS_SESSION_BUS_ADDRESS) before it is created.
 """
 
 import time
+import warnings
 
 import gi
 
@@ -17,6 +19,8 @@ from desktop import wait_for  # noqa: E402
 class ScreenReader:
     # What it listens to: a changed name or description, as a screen reader reads a label that changes in place.
     announcements = ("object:property-change:accessible-name", "object:property-change:accessible-description")
+    # The roles of windows, which a screen reader announces by their name as they show.
+    window_roles = ("frame", "dialog", "window", "alert")
 
     def __init__(self):
         Atspi.init()
@@ -24,6 +28,9 @@ class ScreenReader:
         self._listener = Atspi.EventListener.new(self._hear)
         for event in self.announcements:
             self._listener.register(event)
+        self.windows_shown = []
+        self._window_listener = Atspi.EventListener.new(self._see_window)
+        self._window_listener.register("object:state-changed:showing")
 
     def _hear(self, event):
         # What is heard: the kind of change, and the control's name and description as they are now.
@@ -31,6 +38,15 @@ class ScreenReader:
             self.heard.append((event.type, event.source.get_name(), event.source.get_description()))
         except GLib.Error:
             pass  # a control that went away meanwhile
+
+    def _see_window(self, event):
+        # A window that shows: its role and name, as a screen reader announces it.
+        try:
+            role = event.source.get_role_name()
+            if event.detail1 == 1 and role in self.window_roles:
+                self.windows_shown.append((role, event.source.get_name()))
+        except GLib.Error:
+            pass
 
     def pump(self):
         """Takes in whatever the buses have delivered: new applications, events."""
@@ -87,7 +103,8 @@ class ScreenReader:
             yield from self.descendants(child)
 
     def find_all(self, root, role, name):
-        """The controls under root with that role ("label", "text", "filler") and accessible name."""
+        """The controls under root with that role ("label", "text", "menu item", "push button", "filler") and
+        accessible name."""
         found = []
         for node in self.descendants(root):
             try:
@@ -134,6 +151,30 @@ class ScreenReader:
     @staticmethod
     def showing(node):
         return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+    # Using -----------------------------------------------------------------------------------------------------------
+
+    @staticmethod
+    def action_names(node):
+        # The names as the program gives them, not translated; the call that gives them is marked deprecated in
+        # favour of one that Python cannot reach (it is hidden by the accessible's own get_name).
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)
+            return [node.get_action_name(i) for i in range(node.get_n_actions())]
+
+    def act(self, node, action="Press"):
+        """Does one of a control's actions by its name ("Press" clicks it), as a screen reader's user does."""
+        names = self.action_names(node)
+        if action not in names:
+            raise AssertionError(f"'{node.get_name()}' offers no '{action}' action, only {names}")
+        if not node.do_action(names.index(action)):
+            raise AssertionError(f"'{node.get_name()}' refused its '{action}' action")
+
+    @staticmethod
+    def write(node, text):
+        """Replaces the whole text of an editable control, as a screen reader's user types into a field."""
+        if not node.set_text_contents(text):
+            raise AssertionError(f"'{node.get_name()}' took no text")
 
     def heard_since(self, mark):
         self.pump()

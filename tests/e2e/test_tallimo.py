@@ -113,7 +113,7 @@ class TallimoTest(unittest.TestCase):
         self.program = self.desktop.spawn([PROGRAM], os.path.join(self.folder, "tallimo.log"), env=env)
         self.addCleanup(self.desktop.end, self.program)
         self.app = self.reader.application(self.program.pid)
-        self.main = self.reader.wait_window_with(self.app, "label", "Simple Interest")
+        self.main = self.reader.wait_window_with(self.app, "menu item", "Simple Interest")
         self.window = Window(self.desktop, self.wait_for_windows(1)[0])
         self.shot("started")
 
@@ -147,11 +147,11 @@ class TallimoTest(unittest.TestCase):
     # Reading the main window -------------------------------------------------------------------------------------
 
     def result_field(self, name):
-        """The result field, named after the result caption ("Balance"): the label of that name where the result
-        field is drawn, as a menu entry may have the same name."""
+        """The result field, named after the result caption ("Balance"): the push button of that name where the
+        result field is drawn."""
         place = self.window.area_of(*RESULT)
         return self.reader.wait_for(
-            lambda: next((label for label in self.reader.find_all(self.main, "label", name)
+            lambda: next((label for label in self.reader.find_all(self.main, "push button", name)
                           if self.reader.extents(label) == place), None), f"the result field '{name}'")
 
     def wait_for_result(self, name, text):
@@ -192,10 +192,10 @@ class TallimoTest(unittest.TestCase):
             self.assertIn(self.desktop.window_property(self.window.id, title), (None, '""'), title)
         # The screen reader has a name for the window all the same, and finds the menu and the welcome picture by
         # their names.
-        self.assertEqual(self.main.get_name(), "Tallimo")
+        self.assertEqual((self.main.get_role_name(), self.main.get_name()), ("frame", "Tallimo"))
         for name in ("Simple Interest", "Compound Interest", "Effective Rate", "Amortized Loan",
                      "Remaining Balance", "Help", "About", "Exit"):
-            self.assertIsNotNone(self.reader.find(self.main, "label", name), name)
+            self.assertIsNotNone(self.reader.find(self.main, "menu item", name), name)
         self.assertIsNotNone(self.reader.find(self.main, "filler", "Welcome to Tallimo"))
         self.assertIsNotNone(self.reader.find(self.main, "filler", "Move window"))
 
@@ -240,8 +240,9 @@ class TallimoTest(unittest.TestCase):
         self.assertEqual((info["width"], info["height"]), (243, 143))
         self.assertLessEqual(abs(info["x"] + info["width"] / 2 - Desktop.width / 2), 1, info)
         self.assertLessEqual(abs(info["y"] + info["height"] / 2 - Desktop.height / 2), 1, info)
-        self.assertEqual(invalid_window.get_name(), "Invalid Entry")
-        self.assertIsNotNone(self.reader.find(invalid_window, "label", "Close"))
+        self.assertEqual((invalid_window.get_role_name(), invalid_window.get_name()),
+                         ("dialog", "Error: Invalid Entry"))
+        self.assertIsNotNone(self.reader.find(invalid_window, "push button", "Close"))
 
         self.click(invalid, INVALID_CLOSE)
         self.wait_for_windows(1)
@@ -272,7 +273,7 @@ class TallimoTest(unittest.TestCase):
                 self.reader.wait_for(lambda: self.window.origin() == moved, f"the window to move to {moved}")
                 self.shot(f"after a left drag on the {handle}")
                 # The screen reader finds the menu where the window now is.
-                box = self.reader.extents(self.reader.find(self.main, "label", "Simple Interest"))
+                box = self.reader.extents(self.reader.find(self.main, "menu item", "Simple Interest"))
                 self.assertEqual(box[:2], (moved[0] + 1 + pixels(240), moved[1] + 1 + pixels(960)))
 
     def test_holding_a_help_arrow_scrolls_the_help(self):
@@ -283,7 +284,7 @@ class TallimoTest(unittest.TestCase):
         self.shot("help")
         # The arrows are where they are drawn, under their names.
         for name, place in (("Scroll Up", SCROLL_UP), ("Scroll Down", SCROLL_DOWN)):
-            arrow = self.reader.control(help_window, "filler", name)
+            arrow = self.reader.control(help_window, "push button", name)
             x, y = helper.origin()
             self.assertEqual(self.reader.extents(arrow),
                              (x + 1 + pixels(place[0]), y + 1 + pixels(place[1]), pixels(place[2]),

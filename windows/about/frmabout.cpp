@@ -23,6 +23,7 @@ frmAbout::frmAbout() : FramelessWindow(QStringLiteral("frmAbout"), 4560, 3030)
 {
     // The title bar is gone and the title empty; assistive technology still gets the window's name.
     setAccessibleName(QStringLiteral("About Tallimo"));
+    setAccessibleRole(QAccessible::Dialog);
     addPicture(QStringLiteral("Image1"), {120, 360, 1080, 690}, QStringLiteral("logo.png"))
         ->setAccessibleName(QStringLiteral("Tallimo logo"));
     addLabel(QStringLiteral("Label1"), {1320, 360, 2415, 735}, QStringLiteral("Tallimo"), appearance::arial(21.75));
@@ -41,6 +42,7 @@ frmAbout::frmAbout() : FramelessWindow(QStringLiteral("frmAbout"), 4560, 3030)
     closeButton->setBorder(Label::Border::Sunken);
     closeButton->setToolTip(QStringLiteral("Close"));
     closeButton->setAccessibleName(closeButton->toolTip());
+    closeButton->setActionRole(QAccessible::PushButton);
 
     stackBackToFront({"Image1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6"});
 

@@ -79,6 +79,7 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
                                 QLatin1String(calculators[size_t(i - 1)]), menuFont);
         entry->setForeColor(white);
         entry->setAccessibleName(entry->text());
+        entry->setActionRole(QAccessible::MenuItem);
         connect(entry, &Label::clicked, this, [this, entry] { selectCalculator(entry); });
     }
     struct Command {
@@ -95,6 +96,7 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
         entry->setForeColor(lightGrey);
         entry->setToolTip(QLatin1String(command.toolTip));
         entry->setAccessibleName(entry->text());
+        entry->setActionRole(QAccessible::MenuItem);
     }
     connect(control<Label>(QStringLiteral("Label8")), &Label::clicked, this, &Form1::showHelp);
     connect(control<Label>(QStringLiteral("Label7")), &Label::clicked, this, &Form1::showAbout);
@@ -142,6 +144,7 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     result->setBorder(Label::Border::Flat);
     result->setForeColor(resultGrey);
     result->hide();
+    result->setActionRole(QAccessible::PushButton);
     connect(result, &Label::clicked, this, &Form1::calculateResult);
 
     for (int i = 1; i <= 8; ++i)

@@ -9,15 +9,17 @@ using appearance::Weight;
 
 Invalid::Invalid() : FramelessWindow(QStringLiteral("Invalid"), 3615, 2115)
 {
-    // The title bar is gone and the title empty; assistive technology still gets the window's name.
-    setAccessibleName(QStringLiteral("Invalid Entry"));
+    setAccessibleRole(QAccessible::Dialog);
     // The banner is 60 twips wider than the window.
     Picture *banner =
         addPicture(QStringLiteral("Image1"), {0, 0, 3675, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
     addLabel(QStringLiteral("Label1"), {240, 120, 1455, 255}, QStringLiteral("Tallimo"),
              appearance::arial(12, Weight::Bold));
-    addLabel(QStringLiteral("Label3"), {720, 1080, 2055, 255}, QStringLiteral("Error:   Invalid Entry"),
-             appearance::arial(9.75, Weight::Bold));
+    Label *message = addLabel(QStringLiteral("Label3"), {720, 1080, 2055, 255},
+                              QStringLiteral("Error:   Invalid Entry"), appearance::arial(9.75, Weight::Bold));
+    // The title bar is gone and the title empty; assistive technology names the window by its message, its run of
+    // blanks made one, so that the window is announced by what it says.
+    setAccessibleName(message->text().simplified());
     Label *closeButton =
         addLabel(QStringLiteral("Label2"), {2520, 1680, 855, 320}, QStringLiteral("Close"), appearance::arial(9.75));
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -25,6 +27,7 @@ Invalid::Invalid() : FramelessWindow(QStringLiteral("Invalid"), 3615, 2115)
     closeButton->setForeColor(appearance::windowText());
     showHandPointerOver(closeButton);
     closeButton->setAccessibleName(closeButton->text());
+    closeButton->setActionRole(QAccessible::PushButton);
     banner->setAccessibleName(QStringLiteral("Move window"));
 
     stackBackToFront({"Image1", "Label1", "Label2", "Label3"});

@@ -1,8 +1,141 @@
 #include "accessibility.h"
 
-#include <QLabel>
+#include "framelesswindow.h"
+#include "label.h"
+#include "picture.h"
+
+#include <QAccessibleWidget>
+#include <QAction>
 
 namespace accessibility {
+
+namespace {
+
+// A label or picture as assistive technology sees it: a control that acts when pressed, under the role it declares,
+// or else what it is at rest; either way with the control's own QActions to do.
+class ControlInterface : public QAccessibleWidget {
+public:
+    explicit ControlInterface(QWidget *control) : QAccessibleWidget(control) {}
+
+    QAccessible::Role role() const override
+    {
+        const QAccessible::Role acting = actionRole();
+        return acting == QAccessible::NoRole ? restingRole() : acting;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        // A hidden control cannot be clicked, and so is not pressed either.
+        if (actionRole() != QAccessible::NoRole && widget()->isVisible())
+            names.append(pressAction());
+        for (const QAction *action : ownActions())
+            names.append(actionName(action->text()));
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            if (actionRole() != QAccessible::NoRole && widget()->isVisible())
+                press();
+            return;
+        }
+        for (QAction *action : ownActions()) {
+            if (actionName(action->text()) == name) {
+                action->trigger();
+                return;
+            }
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+    // The controls take no keyboard focus, so no key does their actions.
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+protected:
+    virtual QAccessible::Role actionRole() const = 0;
+    virtual QAccessible::Role restingRole() const = 0;
+    virtual void press() = 0;
+
+private:
+    QList<QAction *> ownActions() const
+    {
+        QList<QAction *> usable;
+        for (QAction *action : widget()->actions()) {
+            if (action->isEnabled() && action->isVisible() && !action->isSeparator())
+                usable.append(action);
+        }
+        return usable;
+    }
+};
+
+class LabelInterface final : public ControlInterface {
+public:
+    explicit LabelInterface(Label *label) : ControlInterface(label) {}
+
+    // The name is the accessible name given to the label, or else the text it shows.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return ControlInterface::text(t);
+    }
+
+    // A caption is the label of the control it names.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = ControlInterface::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QAccessibleInterface *buddy = QAccessible::queryAccessibleInterface(label()->buddy()))
+                found.append({buddy, QAccessible::Labelled});
+        }
+        return found;
+    }
+
+protected:
+    QAccessible::Role actionRole() const override { return label()->actionRole(); }
+    QAccessible::Role restingRole() const override { return QAccessible::StaticText; }
+    void press() override { label()->click(); }
+
+private:
+    Label *label() const { return static_cast<Label *>(widget()); }
+};
+
+class PictureInterface final : public ControlInterface {
+public:
+    explicit PictureInterface(Picture *picture) : ControlInterface(picture) {}
+
+protected:
+    QAccessible::Role actionRole() const override { return picture()->actionRole(); }
+    QAccessible::Role restingRole() const override { return QAccessible::Client; }
+    void press() override { emit picture()->activated(); }
+
+private:
+    Picture *picture() const { return static_cast<Picture *>(widget()); }
+};
+
+// A window has no title to go by; its role and name say what it is.
+class WindowInterface final : public QAccessibleWidget {
+public:
+    explicit WindowInterface(FramelessWindow *window) : QAccessibleWidget(window) {}
+
+    QAccessible::Role role() const override { return static_cast<FramelessWindow *>(widget())->accessibleRole(); }
+};
+
+QAccessibleInterface *createInterface(const QString &, QObject *object)
+{
+    // Asked for every class of the object from its own upwards: the first answer is taken.
+    if (auto *label = qobject_cast<Label *>(object))
+        return new LabelInterface(label);
+    if (auto *picture = qobject_cast<Picture *>(object))
+        return new PictureInterface(picture);
+    if (auto *window = qobject_cast<FramelessWindow *>(object))
+        return new WindowInterface(window);
+    return nullptr;
+}
+
+} // namespace
 
 QString captionName(const QString &caption)
 {
@@ -25,6 +158,31 @@ void showValue(QLabel *label, const QString &value)
     // every key typed into a field does not repeat "Click to calculate".
     if (label->accessibleDescription() != value)
         label->setAccessibleDescription(value);
+}
+
+void installInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(createInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QString actionName(const QString &text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            // A single '&' marks the mnemonic and goes; "&&" stands for one '&'.
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                name.append(text[++i]);
+            continue;
+        }
+        name.append(text[i]);
+    }
+    return name;
 }
 
 } // namespace accessibility

@@ -1,5 +1,6 @@
 #include "framelesswindow.h"
 
+#include "accessibility.h"
 #include "label.h"
 
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 FramelessWindow::FramelessWindow(const QString &name, int clientWidth, int clientHeight)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_client(new QWidget(this))
 {
+    accessibility::installInterfaces();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
 

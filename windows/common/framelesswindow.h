@@ -7,6 +7,7 @@
 #include "picture.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 class Label;
@@ -30,6 +31,10 @@ public:
     // Shows the window, or brings it to the front if it is already shown.
     void showInFront();
 
+    // What assistive technology is told the window is: a frame (Window, the default) or a dialog.
+    QAccessible::Role accessibleRole() const { return m_accessibleRole; }
+    void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
+
 protected:
     // Adds a control to the client area, named and placed in twips.
     Label *addLabel(const QString &name, const twips::Rect &rect, const QString &text, const QFont &font);
@@ -43,4 +48,5 @@ protected:
 
 private:
     QWidget *m_client;
+    QAccessible::Role m_accessibleRole = QAccessible::Window;
 };

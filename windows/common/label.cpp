@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include "accessibility.h"
 #include "appearance.h"
 
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 
 Label::Label(const QString &name, const QString &text, QWidget *parent) : QLabel(text, parent)
 {
+    accessibility::installInterfaces();
     setObjectName(name);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
@@ -47,6 +49,11 @@ void Label::setBorder(Border border)
         setContentsMargins(margin, margin, margin, margin);
     }
     update();
+}
+
+void Label::click()
+{
+    emit clicked();
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 // A label of a window: transparent unless given a background colour, its text at the top of its box and wrapped at
@@ -19,6 +20,13 @@ public:
     void setBackColor(const QColor &color);
     void setBorder(Border border);
 
+    // What a click on the label does, for assistive technology: a menu item or a push button, whose press action
+    // clicks the label. A label without one (NoRole) is text to read and offers no press action.
+    QAccessible::Role actionRole() const { return m_actionRole; }
+    void setActionRole(QAccessible::Role role) { m_actionRole = role; }
+    // Does what a click does: emits clicked().
+    void click();
+
 signals:
     void clicked();
 
@@ -30,4 +38,5 @@ protected:
 private:
     Border m_border = Border::None;
     bool m_leftPressed = false;
+    QAccessible::Role m_actionRole = QAccessible::NoRole;
 };

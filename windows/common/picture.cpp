@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include "accessibility.h"
 #include "pixels.h"
 #include "twips.h"
 
@@ -70,6 +71,7 @@ QIcon loadIcon(const QString &bitmap)
 Picture::Picture(const QString &name, const QString &bitmap, Fit fit, QWidget *parent)
     : QWidget(parent), m_pixmap(loadPicture(bitmap)), m_fit(fit)
 {
+    accessibility::installInterfaces();
     setObjectName(name);
 }
 

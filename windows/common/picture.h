@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -18,11 +19,18 @@ public:
 
     const QPixmap &pixmap() const { return m_pixmap; }
 
+    // What the picture does when used, for assistive technology: a push button, whose press action emits
+    // activated(). A picture without one (NoRole) offers no press action.
+    QAccessible::Role actionRole() const { return m_actionRole; }
+    void setActionRole(QAccessible::Role role) { m_actionRole = role; }
+
 signals:
     // The button that went down or up; for a move, every button held.
     void mouseDown(Qt::MouseButton button, QPointF twips);
     void mouseMove(Qt::MouseButtons buttons, QPointF twips);
     void mouseUp(Qt::MouseButton button, QPointF twips);
+    // Assistive technology pressed the picture; what that does is the window's to decide.
+    void activated();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,6 +45,7 @@ private:
     QPixmap m_pixmap;
     QPixmap m_stretched;
     Fit m_fit;
+    QAccessible::Role m_actionRole = QAccessible::NoRole;
 };
 
 // One of the embedded pictures by file name ("banner.png", "banner@2x.png"): the file's pixels exactly, at a pixel

@@ -18,6 +18,9 @@ const QColor trackGrey(0xF1, 0xF1, 0xF1);
 
 constexpr int step = 100;
 constexpr int tickMilliseconds = 50;
+// The ticks one press of an arrow by assistive technology scrolls for, as holding the arrow for a second does:
+// 2000 twips, about a third of the window's height, or less where the content reaches its end.
+constexpr int stretchTicks = 20;
 
 // The controls that scroll, in the order they are moved.
 constexpr std::array scrollingSet = {"Label2",  "Label3",  "Label4",  "Label5",  "Label9",    "Label10",  "Label7",
@@ -61,6 +64,7 @@ Form2::Form2()
 {
     // The title bar is gone and the title empty; assistive technology still gets the window's name.
     setAccessibleName(QStringLiteral("Tallimo Help"));
+    setAccessibleRole(QAccessible::Dialog);
     // The fixed controls: the banner with the title and the "X", and the scroll track with its arrows.
     Picture *banner =
         addPicture(QStringLiteral("Image1"), {0, 0, 8355, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
@@ -73,6 +77,7 @@ Form2::Form2()
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     closeButton->setBorder(Label::Border::Sunken);
     closeButton->setAccessibleName(QStringLiteral("Close"));
+    closeButton->setActionRole(QAccessible::PushButton);
     addLabel(QStringLiteral("LabelRight"), {7920, 480, 375, 6135}, QString(), font())->setBackColor(trackGrey);
     Picture *up = addPicture(QStringLiteral("Image2"), {7960, 2040, 315, 480}, QStringLiteral("arrow-up.png"));
     up->setToolTip(QStringLiteral("Scroll Up"));
@@ -116,13 +121,19 @@ Form2::Form2()
     connect(m_scrollUp, &QTimer::timeout, this, &Form2::scrollUpTick);
     connect(m_scrollDown, &QTimer::timeout, this, &Form2::scrollDownTick);
     // A press of any button on an arrow runs its timer and the release stops it; a second button pressed while
-    // the first is held does not restart the timer's interval.
+    // the first is held does not restart the timer's interval. Pressed by assistive technology, an arrow runs its
+    // timer for a stretch of ticks.
     for (auto [arrow, timer] : {std::pair{up, m_scrollUp}, std::pair{down, m_scrollDown}}) {
-        connect(arrow, &Picture::mouseDown, timer, [timer = timer] {
+        arrow->setActionRole(QAccessible::PushButton);
+        connect(arrow, &Picture::mouseDown, timer, [this, timer = timer] {
+            if (m_stretchTimer == timer)
+                m_stretchTimer = nullptr;
             if (!timer->isActive())
                 timer->start();
         });
         connect(arrow, &Picture::mouseUp, timer, &QTimer::stop);
+        connect(arrow, &Picture::activated, timer, [this, timer = timer] { scrollStretch(timer); });
+        connect(timer, &QTimer::timeout, this, [this, timer = timer] { countStretchTick(timer); });
     }
     connect(closeButton, &Label::clicked, this, &QWidget::close);
 }
@@ -139,6 +150,27 @@ void Form2::scrollDownTick()
     moveContent(step);
     if (twips::geometry(control<QWidget>(QStringLiteral("Label2"))).top > 1070)
         m_scrollDown->stop();
+}
+
+void Form2::scrollStretch(QTimer *timer)
+{
+    // The other arrow's scroll ends, so that the two never pull against each other.
+    m_scrollUp->stop();
+    m_scrollDown->stop();
+    m_stretchTimer = timer;
+    m_stretchTicksLeft = stretchTicks;
+    timer->start();
+}
+
+void Form2::countStretchTick(QTimer *timer)
+{
+    if (timer != m_stretchTimer)
+        return;
+    // The tick may have stopped the timer at the end of the content.
+    if (!timer->isActive() || --m_stretchTicksLeft == 0) {
+        timer->stop();
+        m_stretchTimer = nullptr;
+    }
 }
 
 void Form2::moveContent(int by)

@@ -3,7 +3,8 @@
 // The help window: a glossary of the five calculations and of compounding, with a guide picture below it. The
 // content is taller than the window and scrolls 100 twips every 50 milliseconds while one of the two arrows is held
 // down. The scroll position is nothing but the places of the scrolling controls, kept in twips so that any number
-// of steps up and as many down bring every control back to its exact first place.
+// of steps up and as many down bring every control back to its exact first place. Pressed through assistive
+// technology, an arrow scrolls for a stretch of 20 ticks (2000 twips in one second), as holding it that long does.
 
 #include "framelesswindow.h"
 
@@ -24,7 +25,14 @@ public:
 
 private:
     void moveContent(int by);
+    // Runs the timer for a stretch of ticks, ending any scroll under way.
+    void scrollStretch(QTimer *timer);
+    // Counts a tick of the timer; the last tick of its stretch stops it.
+    void countStretchTick(QTimer *timer);
 
     QTimer *m_scrollUp;
     QTimer *m_scrollDown;
+    // The timer running a stretch, and the ticks it has left; none while an arrow is held.
+    QTimer *m_stretchTimer = nullptr;
+    int m_stretchTicksLeft = 0;
 };

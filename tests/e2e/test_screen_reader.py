@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""Tallimo used without seeing the screen: one whole task done through the AT-SPI accessibility bus alone, as a
+screen reader's user does it, on a real X server. No pointer and no key is used: the menu entries, the result field
+and the windows' Close buttons are pressed by their actions, and the fields are written through their editable text.
+
+    TALLIMO=build/app/tallimo TALLIMO_E2E_OUTPUT=build/tests/e2e-screen-reader python3 tests/e2e/test_screen_reader.py
+
+CTest runs it so (the tallimo-screen-reader test). A screenshot of every step, the program's output and the
+desktop's logs go to $TALLIMO_E2E_OUTPUT.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Desktop, run_tests  # noqa: E402
+from screenreader import ScreenReader  # noqa: E402
+
+PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
+OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-screen-reader"))
+DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "240"))
+
+COMPOUND = {"Principal": "1000", "Interest Rate %": "5", "Time in Years": "10", "Compoundings per Year": "12"}
+# An amortized loan at no interest has no payment: an invalid entry.
+FREE_LOAN = {"Amount Borrowed": "200000", "Interest Rate %": "0", "Number of Payments": "360"}
+DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+
+
+class ScreenReaderTaskTest(unittest.TestCase):
+    desktop = None
+    reader = None
+
+    @classmethod
+    def setUpClass(cls):
+        shutil.rmtree(OUTPUT, ignore_errors=True)
+        os.makedirs(OUTPUT)
+        cls.desktop = Desktop(OUTPUT)
+        cls.addClassCleanup(cls.desktop.stop)
+        cls.desktop.start()
+        os.environ.update({key: cls.desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                                                  "XDG_RUNTIME_DIR")})
+        cls.reader = ScreenReader()
+
+    def setUp(self):
+        self.step = 0
+        env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL="en_US.UTF-8",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.program = self.desktop.spawn([PROGRAM], "tallimo.log", env=env)
+        self.addCleanup(self.desktop.end, self.program)
+        self.app = self.reader.application(self.program.pid)
+
+    def shot(self, what):
+        self.step += 1
+        self.desktop.screenshot(os.path.join(OUTPUT, f"{self.step:02d}-{what.replace(' ', '-')}.png"))
+
+    # What the screen reader finds and hears ----------------------------------------------------------------------
+
+    def window(self, role, name, timeout=20):
+        """The application's window of that role and name, once it is there."""
+        return self.reader.wait_for(
+            lambda: next((w for w in self.reader.children(self.app)
+                          if w.get_role_name() == role and w.get_name() == name), None),
+            f"the {role} '{name}'", timeout)
+
+    def gone(self, role, name):
+        self.reader.wait_for(
+            lambda: not any(w.get_role_name() == role and w.get_name() == name for w in self.reader.children(self.app)),
+            f"the {role} '{name}' to close")
+
+    def press(self, root, role, name):
+        self.reader.act(self.reader.control(root, role, name))
+
+    def fill(self, fields):
+        """Writes each field, found by its caption, through its editable text."""
+        for caption, text in fields.items():
+            field = self.reader.control(self.main, "text", caption)
+            self.reader.wait_for(lambda: self.reader.showing(field), f"the field '{caption}' to show")
+            self.reader.write(field, text)
+        self.reader.wait_for(lambda: self.field_texts(fields) == list(fields.values()), "the fields to take the text")
+
+    def field_texts(self, fields):
+        return [self.reader.text(self.reader.control(self.main, "text", caption)) for caption in fields]
+
+    def result_reads(self, name, text):
+        field = self.reader.control(self.main, "push button", name)
+        self.reader.wait_for(lambda: self.reader.description(field) == text, f"the result '{name}' to read '{text}'")
+
+    def open_and_close(self, entry, window_name):
+        """Presses a menu entry that opens a window, hears the window announced by its name, and closes it by its
+        own Close."""
+        shown = len(self.reader.windows_shown)
+        self.press(self.main, "menu item", entry)
+        window = self.window("dialog", window_name)
+        self.reader.wait_for(lambda: ("dialog", window_name) in self.reader.windows_shown[shown:],
+                             f"'{window_name}' to be announced as it shows")
+        self.shot(f"{window_name} open")
+        self.press(window, "push button", "Close")
+        self.gone("dialog", window_name)
+
+    # The task ------------------------------------------------------------------------------------------------------
+
+    def test_a_whole_task_through_the_accessibility_bus_alone(self):
+        self.main = self.window("frame", "Tallimo")
+
+        # Choose Compound Interest, fill its four fields, calculate and hear the balance.
+        self.press(self.main, "menu item", "Compound Interest")
+        self.fill(COMPOUND)
+        self.result_reads("Balance", "Click to calculate")
+        heard = self.reader.mark()
+        self.press(self.main, "push button", "Balance")
+        self.result_reads("Balance", "$ 1,647.01")
+        self.reader.wait_for(lambda: (DESCRIPTION_CHANGED, "Balance", "$ 1,647.01") in self.reader.heard_since(heard),
+                             "the balance to be announced")
+        self.shot("balance")
+
+        # Help and About open, are announced by their names, and close by their own Close.
+        self.open_and_close("Help", "Tallimo Help")
+        self.open_and_close("About", "About Tallimo")
+
+        # An invalid entry: its window is announced by its message, and its Close empties the fields.
+        shown = len(self.reader.windows_shown)
+        self.press(self.main, "menu item", "Amortized Loan")
+        self.fill(FREE_LOAN)
+        self.press(self.main, "push button", "Loan Payment")
+        invalid = self.window("dialog", "Error: Invalid Entry")
+        self.reader.wait_for(lambda: ("dialog", "Error: Invalid Entry") in self.reader.windows_shown[shown:],
+                             "the invalid entry to be announced")
+        self.shot("invalid entry")
+        self.press(invalid, "push button", "Close")
+        self.gone("dialog", "Error: Invalid Entry")
+        self.reader.wait_for(lambda: self.field_texts(FREE_LOAN) == ["", "", ""], "the fields to be emptied")
+        self.result_reads("Loan Payment", "Click to calculate")
+        self.shot("fields emptied")
+
+        # Exit ends the program.
+        self.press(self.main, "menu item", "Exit")
+        try:
+            self.assertEqual(self.program.wait(20), 0)
+        except subprocess.TimeoutExpired:
+            self.fail("the program was still running 20 s after Exit")
+
+
+if __name__ == "__main__":
+    run_tests(ScreenReaderTaskTest, "screen reader test", DEADLINE_SECONDS,
+              f"Screenshots of every step, the program's output and the desktop's logs: {OUTPUT}")
