@@ -131,10 +131,6 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     setTabOrder(control<TextField>(QStringLiteral("Text1")), control<TextField>(QStringLiteral("Text2")));
     setTabOrder(control<TextField>(QStringLiteral("Text2")), control<TextField>(QStringLiteral("Text3")));
     setTabOrder(control<TextField>(QStringLiteral("Text3")), control<TextField>(QStringLiteral("Text4")));
-    // Qt hands the focus of a window that becomes active to the window's own focus widget, or, when it has none, to
-    // the first field of the tab order. The window holds the focus itself, so that activation gives it to no
-    // field; keys then go nowhere until the user clicks a field or presses Tab.
-    setFocus();
 
     addPicture(QStringLiteral("Image8"), {2760, 4560, 7180, 825}, QStringLiteral("result-band.png"),
                Picture::Fit::Stretched)
@@ -183,7 +179,9 @@ void Form1::resizeEvent(QResizeEvent *event)
 
 void Form1::selectCalculator(Label *entry)
 {
-    // Typing right after a choice changes no field, whichever had the focus before.
+    // Typing right after a choice changes no field, whichever had the focus before. The window takes the focus
+    // itself rather than leave none: Qt gives the focus of a window that becomes active to the window's own focus
+    // widget or, when it has none, to the first field of the tab order.
     setFocus();
     for (int i = 1; i <= 5; ++i)
         control<Label>(numbered("Label", i))->setForeColor(white);
