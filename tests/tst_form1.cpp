@@ -738,8 +738,7 @@ void TestForm1::copyFromTheResultField_data()
 
     QTest::newRow("Compound Interest") << 2 << QStringList{"1000", "5", "10", "12"} << true << "$ 1,647.01";
     QTest::newRow("Effective Rate") << 3 << QStringList{"5", "12"} << true << "5.1162 %";
-    QTest::newRow("a long result, whole") << 1 << QStringList{"1e12", "100", "1"} << true
-                                          << "$ 1,000,000,000,000.00";
+    QTest::newRow("a long result, whole") << 1 << QStringList{"1e12", "100", "1"} << true << "$ 1,000,000,000,000.00";
     QTest::newRow("before calculating") << 2 << QStringList{"1000", "5", "10", "12"} << false << "";
     QTest::newRow("after a failure") << 4 << QStringList{"200000", "0", "360"} << true << "";
 }
