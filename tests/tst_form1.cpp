@@ -849,9 +849,13 @@ void TestForm1::longResults()
     QCOMPARE(result->grab().toImage() == oneLine, fits);
     result->setOneLine(true);
 
-    // An edit takes the tool tip away with the result.
+    // An edit takes the tool tip away with the result, and "Click to calculate" is drawn as ever.
     QTest::keyClick(field(1), Qt::Key_0);
     QVERIFY(result->toolTip().isEmpty());
+    const QImage prompt = result->grab().toImage();
+    result->setOneLine(false);
+    QCOMPARE(result->grab().toImage(), prompt);
+    result->setOneLine(true);
 }
 
 void TestForm1::pictures()
