@@ -265,6 +265,14 @@ class TallimoTest(unittest.TestCase):
         settle(0.5)  # time for a key that went to a field to show there
         self.shot("typed after choosing")
         self.assertEqual(self.field_texts(captions), ["", "", ""])
+        # Active again after the About window, the window still gives no field the keys.
+        self.click(self.window, ABOUT)
+        self.wait_for_windows(2)
+        self.click(self.window, MENU_PICTURE_SPOT)
+        self.desktop.type("7")
+        settle(0.5)
+        self.shot("typed after the About window")
+        self.assertEqual(self.field_texts(captions), ["", "", ""])
         self.desktop.xdotool("key", "Tab")
         self.desktop.type("8")
         self.reader.wait_for(lambda: self.field_texts(captions) == ["8", "", ""], "the 8 in the first field")
