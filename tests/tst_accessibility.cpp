@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 #include <QtTest>
 #include <private/qguiapplication_p.h>
@@ -121,6 +122,7 @@ private slots:
     void aNewCaptionIsAnnounced();
     void theResultIsAnnounced();
     void aFailedCalculationKeepsTheResult();
+    void aShownResultIsCopiedByItsAction();
     void rolesNamesAndActions_data();
     void rolesNamesAndActions();
     void pressingDoesWhatAClickDoes_data();
@@ -368,6 +370,23 @@ void TestAccessibility::theResultIsAnnounced()
     QCOMPARE(announced(QAccessible::DescriptionChanged, QStringLiteral("Label14")), QStringList{result()->text()});
 }
 
+void TestAccessibility::aShownResultIsCopiedByItsAction()
+{
+    const QString press = QAccessibleActionInterface::pressAction();
+    prepare({"fill"});
+    QCOMPARE(actions(result())->actionNames(), QStringList{press});
+
+    clickResult();
+    QCOMPARE(actions(result())->actionNames(), (QStringList{press, QStringLiteral("Copy")}));
+    QGuiApplication::clipboard()->clear();
+    actions(result())->doAction(QStringLiteral("Copy"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("$ 1,647.01"));
+
+    // An edit takes the result away, and with it what there was to copy.
+    QTest::keyClicks(field(4), QStringLiteral("0"));
+    QCOMPARE(actions(result())->actionNames(), QStringList{press});
+}
+
 void TestAccessibility::aFailedCalculationKeepsTheResult()
 {
     choose(4);
@@ -485,7 +504,9 @@ void TestAccessibility::pressingDoesWhatAClickDoes()
     QCOMPARE(whatIsShown(), before);
     press(openControl(window, control));
     QCOMPARE(whatIsShown(), clicked);
-    QVERIFY(!QApplication::focusWidget());
+    // No control takes the keyboard focus by being pressed; a window may keep it itself.
+    const QWidget *focused = QApplication::focusWidget();
+    QVERIFY(!focused || focused->isWindow());
 }
 
 void TestAccessibility::aHiddenControlIsNotPressed()

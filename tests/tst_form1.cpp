@@ -1,5 +1,6 @@
 // The main window and the invalid-entry window, driven through mouse and keyboard events: layout, choosing a
-// calculator, calculating, the invalid-entry window, dragging, pointers, focus and closing.
+// calculator, calculating, the result field's Copy and long results, the invalid-entry window, dragging, pointers,
+// focus and closing.
 
 #include "form1.h"
 #include "form2.h"
@@ -12,6 +13,8 @@
 #include "windowtesting.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QScreen>
 #include <QtTest>
 
@@ -107,6 +110,14 @@ private slots:
     void dragHandlesShareOneAnchor();
     void pointers();
     void focusStaysWithTheFields();
+    void keysGoOnlyWhereTheUserPutTheFocus_data();
+    void keysGoOnlyWhereTheUserPutTheFocus();
+    void reactivationGivesBackTheFieldTheUserChose();
+    void copyFromTheResultField_data();
+    void copyFromTheResultField();
+    void onlyTheResultFieldHasAMenu();
+    void longResults_data();
+    void longResults();
     void pictures();
 
 private:
@@ -118,6 +129,27 @@ private:
     {
         for (int row = 1; row <= texts.size(); ++row)
             QTest::keyClicks(field(row), texts[row - 1]);
+    }
+
+    // The control that has the keyboard focus, or nullptr when none of the window's controls has it.
+    QWidget *focusedControl() const
+    {
+        QWidget *focused = QApplication::focusWidget();
+        return m_form->client()->isAncestorOf(focused) ? focused : nullptr;
+    }
+    // A key as the window system delivers it: to whatever in the window has the focus.
+    void pressKey(Qt::Key key) { QTest::keyClick(m_form->windowHandle(), key); }
+    void activate(QWidget *window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    // A right-click on a control as the window system delivers it; gives the menu it opened, if any.
+    QMenu *rightClick(QWidget *control)
+    {
+        const QPoint at = control->mapTo(m_form, control->rect().center());
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, at);
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
 
     QPointer<Form1> m_form;
@@ -611,10 +643,10 @@ void TestForm1::focusStaysWithTheFields()
 {
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
-    QVERIFY(!QApplication::focusWidget());
+    QVERIFY(!focusedControl());
 
     choose(3);
-    QVERIFY(!QApplication::focusWidget()); // the program never moves the focus itself
+    QVERIFY(!focusedControl()); // the program never gives a control the focus itself
     for (QWidget *control : m_form->client()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!qobject_cast<TextField *>(control))
             QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
@@ -628,11 +660,202 @@ void TestForm1::focusStaysWithTheFields()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(field(1)->hasFocus());
 
+    // Choosing takes the focus back from the field; Tab then starts again at the first one.
     choose(2);
-    for (int row : {2, 3, 4, 1}) {
+    QVERIFY(!focusedControl());
+    for (int row : {1, 2, 3, 4, 1}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY2(field(row)->hasFocus(), qPrintable(QString::number(row)));
     }
+}
+
+void TestForm1::keysGoOnlyWhereTheUserPutTheFocus_data()
+{
+    QTest::addColumn<int>("before");     // the calculator chosen first, 0 for none
+    QTest::addColumn<int>("clicked");    // the field then clicked, 0 for none
+    QTest::addColumn<int>("entry");      // the calculator chosen next, 0 for none
+    QTest::addColumn<bool>("elsewhere"); // whether the About window is active for a while afterwards
+    QTest::addColumn<int>("tabbed");     // the field that Tab then enters, 0 for none
+
+    QTest::newRow("start-up") << 0 << 0 << 0 << false << 0;
+    QTest::newRow("start-up, active again") << 0 << 0 << 0 << true << 0;
+    QTest::newRow("choosing") << 0 << 0 << 1 << false << 1;
+    QTest::newRow("choosing, active again") << 0 << 0 << 1 << true << 1;
+    QTest::newRow("choosing after clicking a field that stays") << 2 << 3 << 1 << false << 1;
+    QTest::newRow("choosing after clicking a field that hides") << 2 << 4 << 3 << false << 1;
+    QTest::newRow("choosing again, active again") << 5 << 2 << 5 << true << 1;
+}
+
+void TestForm1::keysGoOnlyWhereTheUserPutTheFocus()
+{
+    QFETCH(int, before);
+    QFETCH(int, clicked);
+    QFETCH(int, entry);
+    QFETCH(bool, elsewhere);
+    QFETCH(int, tabbed);
+
+    activate(m_form);
+    if (before)
+        choose(before);
+    if (clicked)
+        QTest::mouseClick(field(clicked), Qt::LeftButton);
+    if (entry)
+        choose(entry);
+    if (elsewhere) {
+        QTest::mouseClick(label(QStringLiteral("Label7")), Qt::LeftButton);
+        activate(openWindows<frmAbout>().value(0));
+        activate(m_form);
+    }
+
+    QVERIFY(!focusedControl());
+    pressKey(Qt::Key_7);
+    for (int row = 1; row <= 4; ++row)
+        QVERIFY2(field(row)->text().isEmpty(), qPrintable(QString::number(row)));
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(focusedControl(), tabbed ? field(tabbed) : nullptr);
+}
+
+void TestForm1::reactivationGivesBackTheFieldTheUserChose()
+{
+    activate(m_form);
+    choose(2);
+    QTest::mouseClick(field(3), Qt::LeftButton);
+    QTest::mouseClick(label(QStringLiteral("Label7")), Qt::LeftButton);
+    activate(openWindows<frmAbout>().value(0));
+    activate(m_form);
+
+    QCOMPARE(focusedControl(), field(3));
+    pressKey(Qt::Key_7);
+    QCOMPARE(field(3)->text(), QStringLiteral("7"));
+}
+
+void TestForm1::copyFromTheResultField_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("calculated");
+    QTest::addColumn<QString>("copied"); // empty: no menu
+
+    QTest::newRow("Compound Interest") << 2 << QStringList{"1000", "5", "10", "12"} << true << "$ 1,647.01";
+    QTest::newRow("Effective Rate") << 3 << QStringList{"5", "12"} << true << "5.1162 %";
+    QTest::newRow("a long result, whole") << 1 << QStringList{"1e12", "100", "1"} << true << "$ 1,000,000,000,000.00";
+    QTest::newRow("before calculating") << 2 << QStringList{"1000", "5", "10", "12"} << false << "";
+    QTest::newRow("after a failure") << 4 << QStringList{"200000", "0", "360"} << true << "";
+}
+
+void TestForm1::copyFromTheResultField()
+{
+    QFETCH(int, entry);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, calculated);
+    QFETCH(QString, copied);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("left from before"));
+    choose(entry);
+    typeFields(fields);
+    if (calculated)
+        clickResult();
+    Label *result = label(QStringLiteral("Label14"));
+    QMenu *menu = rightClick(result);
+    if (copied.isEmpty()) {
+        QVERIFY(!menu);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("left from before"));
+        return;
+    }
+
+    QVERIFY(menu);
+    QAction *copy = menu->actions().value(0);
+    QVERIFY(copy);
+    QCOMPARE(copy->text(), QStringLiteral("Copy"));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QVERIFY(!QApplication::activePopupWidget());
+    // The left click calculates as before, and an edit leaves nothing to copy.
+    clickResult();
+    QCOMPARE(result->text(), copied);
+    QTest::keyClick(field(1), Qt::Key_0);
+    QVERIFY(!rightClick(result));
+}
+
+void TestForm1::onlyTheResultFieldHasAMenu()
+{
+    choose(2);
+    typeFields({"1000", "5", "10", "12"});
+    clickResult();
+    for (Label *control : m_form->client()->findChildren<Label *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible())
+            continue;
+        QMenu *menu = rightClick(control);
+        QVERIFY2(bool(menu) == (control->objectName() == QLatin1String("Label14")), qPrintable(control->objectName()));
+        if (menu)
+            menu->close();
+    }
+}
+
+void TestForm1::longResults_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("Compound Interest") << 2 << QStringList{"1000", "5", "10", "12"} << "$ 1,647.01" << true;
+    QTest::newRow("Remaining Balance") << 5 << QStringList{"735.09", "4.2", "240", "90"} << "$ 85,669.94" << true;
+    QTest::newRow("Effective Rate") << 3 << QStringList{"5", "12"} << "5.1162 %" << true;
+    QTest::newRow("hundred millions") << 1 << QStringList{"1e8", "100", "1"} << "$ 100,000,000.00" << true;
+    QTest::newRow("a billion") << 1 << QStringList{"1e9", "100", "1"} << "$ 1,000,000,000.00" << false;
+    QTest::newRow("a trillion") << 1 << QStringList{"1e12", "100", "1"} << "$ 1,000,000,000,000.00" << false;
+}
+
+void TestForm1::longResults()
+{
+    QFETCH(int, entry);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, shown);
+    QFETCH(bool, fits);
+
+    choose(entry);
+    typeFields(fields);
+    clickResult();
+    Label *result = label(QStringLiteral("Label14"));
+    QCOMPARE(result->text(), shown);
+    QCOMPARE(result->accessibleDescription(), shown);
+    QCOMPARE(result->toolTip(), fits ? QString() : shown);
+    QCOMPARE(result->geometry(), pixelsOf({6720, 4800, 1695, 375}));
+    QCOMPARE(result->font().pointSizeF(), 9.75);
+
+    const QImage oneLine = result->grab().toImage();
+    const QString shot = keepScreenshot(oneLine, QStringLiteral("form1-result-%1").arg(QTest::currentDataTag()));
+    // The text is drawn in one band of the field's height and reaches neither side edge; a text cut at both edges,
+    // or wrapped onto a second line, leaves ink there.
+    const QFontMetrics metrics(result->font());
+    const QRect inner = result->contentsRect();
+    bool inkAtTheEdges = false;
+    int lowestInk = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            if (oneLine.pixelColor(x, y) != black)
+                continue;
+            lowestInk = qMax(lowestInk, y);
+            inkAtTheEdges = inkAtTheEdges || x == inner.left() || x == inner.right();
+        }
+    }
+    QVERIFY2(lowestInk > 0, qPrintable(shot));
+    QVERIFY2(lowestInk < inner.top() + metrics.height(), qPrintable(shot));
+    QVERIFY2(!inkAtTheEdges, qPrintable(shot));
+
+    // A result that fits is drawn exactly as the word-wrapping label draws it.
+    result->setOneLine(false);
+    QCOMPARE(result->grab().toImage() == oneLine, fits);
+    result->setOneLine(true);
+
+    // An edit takes the tool tip away with the result, and "Click to calculate" is drawn as ever.
+    QTest::keyClick(field(1), Qt::Key_0);
+    QVERIFY(result->toolTip().isEmpty());
+    const QImage prompt = result->grab().toImage();
+    result->setOneLine(false);
+    QCOMPARE(result->grab().toImage(), prompt);
+    result->setOneLine(true);
 }
 
 void TestForm1::pictures()

@@ -258,6 +258,55 @@ class TallimoTest(unittest.TestCase):
         self.wait_for_result("Loan Payment", "$ 1,199.10")
         self.shot("entered again")
 
+    def test_typing_after_choosing_changes_no_field_until_tab_enters_the_first(self):
+        captions = ["Principal", "Interest Rate %", "Time in Years"]
+        self.click(self.window, MENU_ENTRY[1])
+        self.reader.control(self.main, "text", "Principal")
+        self.desktop.type("7")
+        settle(0.5)  # time for a key that went to a field to show there
+        self.shot("typed after choosing")
+        self.assertEqual(self.field_texts(captions), ["", "", ""])
+        # Active again after the About window, the window still gives no field the keys.
+        self.click(self.window, ABOUT)
+        self.wait_for_windows(2)
+        self.click(self.window, MENU_PICTURE_SPOT)
+        self.desktop.type("7")
+        settle(0.5)
+        self.shot("typed after the About window")
+        self.assertEqual(self.field_texts(captions), ["", "", ""])
+        self.desktop.xdotool("key", "Tab")
+        self.desktop.type("8")
+        self.reader.wait_for(lambda: self.field_texts(captions) == ["8", "", ""], "the 8 in the first field")
+        self.shot("typed after Tab")
+
+    def test_right_click_copy_puts_the_whole_result_on_the_clipboard(self):
+        for title, entry, fields, result_name, result in (
+                ("Compound Interest", 2, ["1000", "5", "10", "12"], "Balance", "$ 1,647.01"),
+                ("Simple Interest", 1, ["1e12", "100", "1"], "Interest", "$ 1,000,000,000,000.00")):
+            with self.subTest(title):
+                self.choose(entry, fields)
+                self.click(self.window, RESULT)
+                self.wait_for_result(result_name, result)
+                self.click(self.window, RESULT, button=3)
+                ids = self.wait_for_windows(2)
+                menu = Window(self.desktop, next(i for i in ids if i != self.window.id))
+                self.shot(f"{title} menu")
+                # Copy is the menu's only entry, so its middle is on Copy.
+                info = menu.info()
+                self.desktop.click(info["x"] + info["width"] // 2, info["y"] + info["height"] // 2)
+                self.wait_for_windows(1)
+                self.assertEqual(self.clipboard(), result)
+
+        # The long result is cut short on the screen; its tool tip shows it whole.
+        self.desktop.move_pointer(*self.window.centre_of(*RESULT))
+        tip = self.reader.wait_for(lambda: self.reader.find(self.app, "tool tip", result), "the tool tip")
+        self.shot("tool tip")
+        self.assertTrue(self.reader.showing(tip))
+
+    def clipboard(self):
+        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env, capture_output=True,
+                              text=True, check=True, timeout=30).stdout
+
     def test_dragging_the_banner_or_the_menu_moves_the_window_by_the_drag_distance(self):
         for handle, place, by in (("banner", BANNER, (-120, 70)), ("menu", MENU_PICTURE_SPOT, (90, -60))):
             with self.subTest(handle):

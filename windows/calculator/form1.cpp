@@ -12,6 +12,10 @@
 #include "textfield.h"
 #include "windowdrag.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <array>
 
 using appearance::Slant;
@@ -143,9 +147,16 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     result->setBorder(Label::Border::Flat);
     result->setForeColor(resultGrey);
+    // A result stays on one line, so that "$" is never parted from its number.
+    result->setOneLine(true);
     result->hide();
     result->setActionRole(QAccessible::PushButton);
     connect(result, &Label::clicked, this, &Form1::calculateResult);
+    // No shortcut: the result field never has the keyboard focus, and Ctrl+C belongs to the fields.
+    m_copy = new QAction(QStringLiteral("Copy"), result);
+    offerCopy(false);
+    result->addAction(m_copy);
+    connect(m_copy, &QAction::triggered, this, &Form1::copyResult);
 
     for (int i = 1; i <= 8; ++i)
         showHandPointerOver(control<Label>(numbered("Label", i)));
@@ -171,6 +182,10 @@ void Form1::resizeEvent(QResizeEvent *event)
 
 void Form1::selectCalculator(Label *entry)
 {
+    // Typing right after a choice changes no field, whichever had the focus before. The window takes the focus
+    // itself rather than leave none: Qt gives the focus of a window that becomes active to the window's own focus
+    // widget or, when it has none, to the first field of the tab order.
+    setFocus();
     for (int i = 1; i <= 5; ++i)
         control<Label>(numbered("Label", i))->setForeColor(white);
     entry->setForeColor(yellow);
@@ -218,6 +233,8 @@ void Form1::resetResult()
     Label *result = control<Label>(QStringLiteral("Label14"));
     result->setForeColor(resultGrey);
     accessibility::showValue(result, clickToCalculate);
+    result->setToolTip(QString());
+    offerCopy(false);
 }
 
 void Form1::calculateResult()
@@ -241,7 +258,28 @@ void Form1::calculateResult()
     if (outcome.failed())
         showInvalidEntry();
     else
-        accessibility::showValue(result, QString::fromStdString(outcome.text()));
+        showResult(QString::fromStdString(outcome.text()));
+}
+
+void Form1::showResult(const QString &text)
+{
+    Label *result = control<Label>(QStringLiteral("Label14"));
+    accessibility::showValue(result, text);
+    // A result too wide for the field is drawn cut short; its tool tip then shows it whole.
+    result->setToolTip(result->isElided() ? text : QString());
+    offerCopy(true);
+}
+
+void Form1::offerCopy(bool offered)
+{
+    // Hidden, it leaves the result field without a menu, and assistive technology without the action.
+    m_copy->setVisible(offered);
+    m_copy->setEnabled(offered);
+}
+
+void Form1::copyResult()
+{
+    QGuiApplication::clipboard()->setText(control<Label>(QStringLiteral("Label14"))->text());
 }
 
 void Form1::showInvalidEntry()

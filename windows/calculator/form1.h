@@ -3,12 +3,15 @@
 // The main window: a menu of five calculators and the Help, About and Exit commands on the left, and on the right
 // the panel of the chosen calculator, up to four input rows and the result field. Which calculator is chosen is
 // held in the menu itself: its entry is the yellow one. A click on the result field hands the fields to the
-// calculation library and shows what comes back, or opens the invalid-entry window.
+// calculation library and shows what comes back, or opens the invalid-entry window; a result shown there can be
+// copied from its right-click menu. The keyboard focus goes only where the user puts it: the window keeps it
+// itself until a field is clicked or Tab is pressed, and takes it back when a calculator is chosen.
 
 #include "framelesswindow.h"
 
 #include <QPointer>
 
+class QAction;
 class Form2;
 class Invalid;
 class Label;
@@ -30,11 +33,15 @@ private:
     void selectCalculator(Label *entry);
     void resetResult();
     void calculateResult();
+    void showResult(const QString &text);
+    void offerCopy(bool offered);
+    void copyResult();
     void showInvalidEntry();
     void showHelp();
     void showAbout();
     void exitProgram();
 
+    QAction *m_copy = nullptr;
     QPointer<Invalid> m_invalid;
     QPointer<Form2> m_help;
     QPointer<frmAbout> m_about;

@@ -3,8 +3,10 @@
 #include "accessibility.h"
 #include "appearance.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 Label::Label(const QString &name, const QString &text, QWidget *parent) : QLabel(text, parent)
 {
@@ -56,6 +58,17 @@ void Label::click()
     emit clicked();
 }
 
+void Label::setOneLine(bool oneLine)
+{
+    m_oneLine = oneLine;
+    update();
+}
+
+bool Label::isElided() const
+{
+    return m_oneLine && QFontMetricsF(font(), this).horizontalAdvance(text()) > contentsRect().width();
+}
+
 void Label::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
@@ -84,6 +97,13 @@ void Label::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         painter.setPen(foreColor());
         painter.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, shown);
+    } else if (isElided()) {
+        // Drawn as the label draws a line of its own, with the end of the text replaced by "…".
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+        style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shown,
+                              foregroundRole());
     } else {
         QLabel::paintEvent(event);
     }
@@ -92,4 +112,19 @@ void Label::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Label::contextMenuEvent(QContextMenuEvent *event)
+{
+    QList<QAction *> shown = actions();
+    shown.removeIf([](const QAction *action) { return !action->isVisible(); });
+    if (shown.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    // Popped up rather than run in a loop of its own, so that no handler waits for the menu to close.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(shown);
+    menu->popup(event->globalPos());
 }

@@ -5,7 +5,8 @@
 
 // A label of a window: transparent unless given a background colour, its text at the top of its box and wrapped at
 // word boundaries, an optional single border, and a click (a press and release of the left button on it). Labels
-// without a text colour of their own are in the system's button-text colour.
+// without a text colour of their own are in the system's button-text colour. A right-click offers the label's
+// visible actions in a small menu; a label without them has no menu.
 class Label final : public QLabel {
     Q_OBJECT
 
@@ -27,6 +28,12 @@ public:
     // Does what a click does: emits clicked().
     void click();
 
+    // Keeps the text on one line: a text wider than the box is drawn cut short, with "…" at its end. The text
+    // itself stays whole.
+    void setOneLine(bool oneLine);
+    // Whether the text is drawn cut short.
+    bool isElided() const;
+
 signals:
     void clicked();
 
@@ -34,9 +41,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     Border m_border = Border::None;
+    bool m_oneLine = false;
     bool m_leftPressed = false;
     QAccessible::Role m_actionRole = QAccessible::NoRole;
 };
