@@ -301,7 +301,10 @@ void TestThemes::aWindowOpenedUnderAPaletteLooksAsOneThatFollowedIt()
 {
     QFETCH(QString, palette);
 
-    const Windows &opened = openedUnder(palette);
+    // Freshly opened: measuring every text above empties and fills the fields, which resets the result.
+    QApplication::setPalette(palettes().value(palette));
+    Windows opened = openWindows();
+    const auto closeOpened = qScopeGuard([&opened] { closeWindows(opened); });
     for (FramelessWindow *followed : m_open.all()) {
         const QImage expected = followed->grab().toImage();
         const QImage actual = opened.byName(followed->objectName())->grab().toImage();

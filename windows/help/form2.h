@@ -22,6 +22,9 @@ public:
     // 1070 twips.
     void scrollDownTick();
 
+protected:
+    void followSystemColors() override;
+
 private:
     void moveContent(int by);
 
