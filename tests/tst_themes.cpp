@@ -40,8 +40,8 @@ QHash<QString, QPalette> &palettes()
 void addPalettes()
 {
     palettes().insert(QStringLiteral("light"), QApplication::palette());
-    // A dark theme's: near-white text on dark grey, and dark fields.
-    palettes().insert(QStringLiteral("dark"), paletteOf(QColor(0x35, 0x35, 0x35), QColor(0xF0, 0xF0, 0xF0),
+    // A dark theme's (GNOME's, as Qt's GTK platform theme gives it): near-white text on dark grey, dark fields.
+    palettes().insert(QStringLiteral("dark"), paletteOf(QColor(0x32, 0x32, 0x32), QColor(0xF0, 0xF0, 0xF0),
                                                         QColor(0x24, 0x24, 0x24), QColor(0xF0, 0xF0, 0xF0)));
     // A high-contrast theme's: white on black, yellow text in fields.
     palettes().insert(QStringLiteral("high contrast"),
