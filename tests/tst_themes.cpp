@@ -3,7 +3,6 @@
 // windows opened under the palette; windows that were open when the palette changed, as when the desktop switches
 // its theme, look the same.
 
-#include "appearance.h"
 #include "form1.h"
 #include "form2.h"
 #include "frmabout.h"
@@ -15,7 +14,10 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <array>
 
 namespace {
 

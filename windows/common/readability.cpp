@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QSet>
 #include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +30,7 @@ void addColorsOf(QWidget *picture, const QRect &area, QSet<QRgb> &colors)
     }
 }
 
-// What a widget fills its box with, if it fills it with one colour.
+// Whether a widget fills its box with its background colour (a filled label, the client area).
 bool fillsWithOneColor(const QWidget *widget)
 {
     return widget->autoFillBackground();
