@@ -1,6 +1,7 @@
 // Takes the README's screenshots of Tallimo's windows, driven as a user would drive them:
-//   tallimo-screenshots <folder>
-// writes main-window.png (Compound Interest with a result), invalid-entry.png, help.png and about.png.
+//   tallimo-screenshots <folder> [--dark]
+// writes main-window.png (Compound Interest with a result), invalid-entry.png, help.png and about.png; with --dark,
+// main-window-dark.png and so on, under the palette of a dark desktop theme.
 
 #include "form1.h"
 #include "label.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QTextStream>
 
 namespace {
@@ -31,9 +33,21 @@ QWidget *openWindow(const char *name)
     return nullptr;
 }
 
-bool save(QWidget *window, const QDir &folder, const char *fileName)
+// The palette that a dark desktop theme (GNOME's, through Qt's GTK platform theme) gives the application.
+QPalette darkPalette()
 {
-    const QString path = folder.filePath(QLatin1String(fileName));
+    const QColor text(0xF0, 0xF0, 0xF0);
+    const QColor window(0x32, 0x32, 0x32);
+    QPalette palette(text, window, QColor(0x4B, 0x4B, 0x4B), QColor(0x21, 0x21, 0x21), QColor(0x26, 0x26, 0x26), text,
+                     text, QColor(0x24, 0x24, 0x24), window);
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    palette.setColor(QPalette::HighlightedText, text);
+    return palette;
+}
+
+bool save(QWidget *window, const QDir &folder, const QString &fileName)
+{
+    const QString path = folder.filePath(fileName);
     if (window && window->grab().save(path))
         return true;
     QTextStream(stderr) << "tallimo-screenshots: cannot write " << path << '\n';
@@ -49,10 +63,14 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QLatin1String(""));
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: tallimo-screenshots <folder>\n";
+    const bool dark = arguments.size() == 3 && arguments.at(2) == QLatin1String("--dark");
+    if (arguments.size() != 2 && !dark) {
+        QTextStream(stderr) << "usage: tallimo-screenshots <folder> [--dark]\n";
         return 2;
     }
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    const QString png = QLatin1String(dark ? "-dark.png" : ".png");
     const QDir folder(arguments.at(1));
     QDir().mkpath(folder.path());
 
@@ -63,16 +81,16 @@ int main(int argc, char *argv[])
     for (int row = 1; row <= 4; ++row)
         form->control<TextField>(QStringLiteral("Text%1").arg(row))->setText(QLatin1String(typed[row - 1]));
     click(form->control<Label>(QStringLiteral("Label14")));
-    bool saved = save(form, folder, "main-window.png");
+    bool saved = save(form, folder, QLatin1String("main-window") + png);
 
     click(form->control<Label>(QStringLiteral("Label4")));
     click(form->control<Label>(QStringLiteral("Label14")));
-    saved = save(openWindow("Invalid"), folder, "invalid-entry.png") && saved;
+    saved = save(openWindow("Invalid"), folder, QLatin1String("invalid-entry") + png) && saved;
 
     click(form->control<Label>(QStringLiteral("Label8")));
-    saved = save(openWindow("Form2"), folder, "help.png") && saved;
+    saved = save(openWindow("Form2"), folder, QLatin1String("help") + png) && saved;
     click(form->control<Label>(QStringLiteral("Label7")));
-    saved = save(openWindow("frmAbout"), folder, "about.png") && saved;
+    saved = save(openWindow("frmAbout"), folder, QLatin1String("about") + png) && saved;
 
     for (QWidget *window : QApplication::topLevelWidgets())
         window->close();

@@ -24,7 +24,7 @@ Invalid::Invalid() : FramelessWindow(QStringLiteral("Invalid"), 3615, 2115)
         addLabel(QStringLiteral("Label2"), {2520, 1680, 855, 320}, QStringLiteral("Close"), appearance::arial(9.75));
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     closeButton->setBorder(Label::Border::Flat);
-    closeButton->setForeColor(appearance::windowText());
+    closeButton->setForeColor(appearance::SystemColor::WindowText);
     showHandPointerOver(closeButton);
     closeButton->setAccessibleName(closeButton->text());
     closeButton->setActionRole(QAccessible::PushButton);

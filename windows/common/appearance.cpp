@@ -1,9 +1,22 @@
 #include "appearance.h"
 
+#include "readability.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
 namespace appearance {
+
+namespace {
+
+// The light palette the windows were drawn for.
+const QColor lightText(0x00, 0x00, 0x00);
+const QColor lightField(0xFF, 0xFF, 0xFF);
+const QColor lightFace(0xEF, 0xEF, 0xEF);
+// The text fields' own text colour.
+const QColor fieldText(0x40, 0x40, 0x40);
+
+} // namespace
 
 QFont font(const QString &family, qreal points, Weight weight, Slant slant)
 {
@@ -39,6 +52,24 @@ QColor windowBackground()
 QColor buttonFace()
 {
     return QGuiApplication::palette().color(QPalette::Button);
+}
+
+QColor readableText(SystemColor color, const QList<QColor> &behind)
+{
+    const QColor system = color == SystemColor::ButtonText ? buttonText() : windowText();
+    return readability::readableText(system, lightText, behind);
+}
+
+FieldColors fieldColors()
+{
+    const QColor system = windowBackground();
+    return {readability::readableOn(fieldText, {system}) ? system : lightField, fieldText};
+}
+
+QColor lightButtonFace()
+{
+    const QColor system = buttonFace();
+    return readability::readableOn(lightText, {system}) ? system : lightFace;
 }
 
 } // namespace appearance

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 
 namespace appearance {
@@ -28,5 +29,26 @@ QColor buttonText();
 QColor windowText();
 QColor windowBackground();
 QColor buttonFace();
+
+// The system's colours as the windows use them. The windows were drawn for a light palette, in fixed light colours
+// behind their texts; a system colour that would not be readable there (under a dark theme, say) gives way to the
+// light palette's.
+enum class SystemColor { ButtonText, WindowText };
+
+// A text in one of the system's colours, drawn over the given colours: the system's colour when it is readable on
+// every one of them, otherwise black.
+QColor readableText(SystemColor color, const QList<QColor> &behind);
+
+// A text field: the system's window background with the fields' own dark grey text when that is readable on it,
+// otherwise the light palette's white field with the same text.
+struct FieldColors {
+    QColor background;
+    QColor text;
+};
+FieldColors fieldColors();
+
+// The face of a box that holds a light picture: the system's button face when it is a light one (black text can be
+// read on it), otherwise the light palette's.
+QColor lightButtonFace();
 
 } // namespace appearance

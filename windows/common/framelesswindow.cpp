@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "label.h"
+#include "textfield.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -26,6 +27,9 @@ FramelessWindow::FramelessWindow(const QString &name, int clientWidth, int clien
     // Without a window manager a new window lands at the top-left corner, so it is placed before it is shown.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+
+    // A change of the desktop's palette is told to the application (QEvent::ApplicationPaletteChange).
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void FramelessWindow::showInFront()
@@ -59,6 +63,39 @@ void FramelessWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+bool FramelessWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish)
+        followSystemColors();
+    return handled;
+}
+
+bool FramelessWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Qt 6.4 leaves the palettes of open windows as they were when the application's palette changes; the window
+    // takes the application's palette afresh, and its controls with it.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
+        setPalette(QPalette());
+    return QWidget::eventFilter(watched, event);
+}
+
+void FramelessWindow::changeEvent(QEvent *event)
+{
+    // The palettes that followSystemColors() gives the controls send their changes to the controls alone.
+    if (event->type() == QEvent::PaletteChange)
+        followSystemColors();
+    QWidget::changeEvent(event);
+}
+
+void FramelessWindow::followSystemColors()
+{
+    for (Label *label : m_client->findChildren<Label *>(Qt::FindDirectChildrenOnly))
+        label->followSystemColors();
+    for (TextField *field : m_client->findChildren<TextField *>(Qt::FindDirectChildrenOnly))
+        field->followSystemColors();
 }
 
 void FramelessWindow::stackBackToFront(std::initializer_list<const char *> names)

@@ -42,6 +42,14 @@ protected:
                         Picture::Fit fit = Picture::Fit::NaturalSize);
 
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    // Gives the controls drawn in the system's colours the colours that the desktop's palette now makes readable
+    // on what lies behind them: before the window is first drawn, and whenever the palette changes, as when the
+    // desktop switches between a light and a dark theme. The fixed colours of the design are left as they are.
+    virtual void followSystemColors();
 
     // Stacks the controls in the order given, from the back to the front.
     void stackBackToFront(std::initializer_list<const char *> names);

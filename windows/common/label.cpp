@@ -1,7 +1,7 @@
 #include "label.h"
 
 #include "accessibility.h"
-#include "appearance.h"
+#include "readability.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -14,7 +14,8 @@ Label::Label(const QString &name, const QString &text, QWidget *parent) : QLabel
     setObjectName(name);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
-    setForeColor(appearance::buttonText());
+    // Until the window knows what lies behind the label.
+    applyForeColor(appearance::buttonText());
 }
 
 QColor Label::foreColor() const
@@ -23,6 +24,24 @@ QColor Label::foreColor() const
 }
 
 void Label::setForeColor(const QColor &color)
+{
+    m_systemForeColor.reset();
+    applyForeColor(color);
+}
+
+void Label::setForeColor(appearance::SystemColor color)
+{
+    m_systemForeColor = color;
+    followSystemColors();
+}
+
+void Label::followSystemColors()
+{
+    if (m_systemForeColor)
+        applyForeColor(appearance::readableText(*m_systemForeColor, readability::colorsBehind(this)));
+}
+
+void Label::applyForeColor(const QColor &color)
 {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);

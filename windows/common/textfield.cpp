@@ -13,11 +13,17 @@ TextField::TextField(const QString &name, QWidget *parent) : QLineEdit(parent)
     setContentsMargins(1, 1, 1, 1);
     setAlignment(Qt::AlignCenter);
     setMaxLength(std::numeric_limits<int>::max());
-    QPalette p = palette();
-    p.setColor(QPalette::Base, appearance::windowBackground());
-    p.setColor(QPalette::Text, QColor(0x40, 0x40, 0x40));
-    setPalette(p);
+    followSystemColors();
     setFont(appearance::arial(9.75, appearance::Weight::Bold));
+}
+
+void TextField::followSystemColors()
+{
+    const appearance::FieldColors colors = appearance::fieldColors();
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colors.background);
+    p.setColor(QPalette::Text, colors.text);
+    setPalette(p);
 }
 
 void TextField::paintEvent(QPaintEvent *event)

@@ -9,6 +9,9 @@ class TextField final : public QLineEdit {
 public:
     TextField(const QString &name, QWidget *parent);
 
+    // Takes the field colours that the desktop's palette now gives (appearance::fieldColors()).
+    void followSystemColors();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

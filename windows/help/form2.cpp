@@ -97,9 +97,6 @@ Form2::Form2()
         addLabel(QLatin1String(explanation.name), explanation.rect, QLatin1String(explanation.text),
                  appearance::arial(9));
     Picture *guide = addPicture(QStringLiteral("Picture1"), {600, 7200, 7095, 5500}, QStringLiteral("guide.png"));
-    QPalette buttonFace = guide->palette();
-    buttonFace.setColor(QPalette::Window, appearance::buttonFace());
-    guide->setPalette(buttonFace);
     guide->setAutoFillBackground(true);
     guide->setFocusPolicy(Qt::StrongFocus);
     guide->setAccessibleName(QStringLiteral("Follow these 3 easy steps"));
@@ -136,6 +133,16 @@ Form2::Form2()
         connect(timer, &QTimer::timeout, this, [this, timer = timer] { countStretchTick(timer); });
     }
     connect(closeButton, &Label::clicked, this, &QWidget::close);
+}
+
+void Form2::followSystemColors()
+{
+    FramelessWindow::followSystemColors();
+    // The guide picture's box is on the button face, a light one, whatever the palette, as the picture is light.
+    QWidget *guide = control<QWidget>(QStringLiteral("Picture1"));
+    QPalette face = guide->palette();
+    face.setColor(QPalette::Window, appearance::lightButtonFace());
+    guide->setPalette(face);
 }
 
 void Form2::scrollUpTick()

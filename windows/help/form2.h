@@ -23,6 +23,9 @@ public:
     // 1070 twips.
     void scrollDownTick();
 
+protected:
+    void followSystemColors() override;
+
 private:
     void moveContent(int by);
     // Runs the timer for a stretch of ticks, ending any scroll under way.

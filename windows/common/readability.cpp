@@ -1,0 +1,101 @@
+#include "readability.h"
+
+#include "picture.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QSet>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace readability {
+
+namespace {
+
+// The linear value of one sRGB component, 0 to 1.
+double linear(double component)
+{
+    return component <= 0.04045 ? component / 12.92 : std::pow((component + 0.055) / 1.055, 2.4);
+}
+
+// The distinct colours of a picture's pixels inside an area of it.
+void addColorsOf(QWidget *picture, const QRect &area, QSet<QRgb> &colors)
+{
+    const QImage image = picture->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        colors.unite(QSet<QRgb>(line, line + image.width()));
+    }
+}
+
+// Whether a widget fills its box with its background colour (a filled label, the client area).
+bool fillsWithOneColor(const QWidget *widget)
+{
+    return widget->autoFillBackground();
+}
+
+} // namespace
+
+double relativeLuminance(const QColor &color)
+{
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double first = relativeLuminance(a);
+    const double second = relativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+bool readableOn(const QColor &text, const QList<QColor> &backgrounds)
+{
+    return std::all_of(backgrounds.begin(), backgrounds.end(), [&text](const QColor &background) {
+        return contrastRatio(text, background) >= minimumContrast;
+    });
+}
+
+QColor readableText(const QColor &system, const QColor &light, const QList<QColor> &backgrounds)
+{
+    return readableOn(system, backgrounds) ? system : light;
+}
+
+QList<QColor> colorsBehind(QWidget *control)
+{
+    if (fillsWithOneColor(control))
+        return {control->palette().color(control->backgroundRole())};
+    const QWidget *area = control->parentWidget();
+    if (!area)
+        return {control->palette().color(control->backgroundRole())};
+
+    // The siblings below the control, from the nearest down; the parent's children are kept in stacking order.
+    const QObjectList &siblings = area->children();
+    QRegion uncovered(control->geometry());
+    QSet<QRgb> colors;
+    for (auto it = std::make_reverse_iterator(siblings.begin() + siblings.indexOf(control));
+         it != siblings.rend() && !uncovered.isEmpty(); ++it) {
+        auto *below = qobject_cast<QWidget *>(*it);
+        if (!below || below->isHidden() || !uncovered.intersects(below->geometry()))
+            continue;
+        const QRect overlap = uncovered.boundingRect() & below->geometry();
+        if (qobject_cast<const Picture *>(below))
+            addColorsOf(below, overlap.translated(-below->pos()), colors);
+        else if (fillsWithOneColor(below))
+            colors.insert(below->palette().color(below->backgroundRole()).rgb());
+        else
+            continue;
+        uncovered -= below->geometry();
+    }
+    if (!uncovered.isEmpty())
+        colors.insert(area->palette().color(area->backgroundRole()).rgb());
+
+    QList<QColor> result;
+    for (QRgb rgb : colors)
+        result.append(QColor(rgb));
+    return result;
+}
+
+} // namespace readability
