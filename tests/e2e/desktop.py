@@ -76,8 +76,9 @@ class Desktop:
         """Starts a process of the desktop, its output going to a log file, in a process group of its own."""
         log = open(os.path.join(self.log_folder, log_name), "wb")
         options.setdefault("stdout", log)
+        options.setdefault("stdin", subprocess.DEVNULL)
         process = subprocess.Popen(
-            argv, env=options.pop("env", self.env), stdin=subprocess.DEVNULL, stderr=log,
+            argv, env=options.pop("env", self.env), stderr=log,
             start_new_session=True, preexec_fn=_die_with_parent, **options)
         log.close()
         self.processes.append(process)
@@ -110,7 +111,7 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
         self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
-        self._start_x()
+        self._start_display()
         self._start_buses()
 
     def stop(self):
@@ -118,7 +119,7 @@ class Desktop:
             self.end(process)
         subprocess.run(["rm", "-rf", self.runtime_dir], check=False)
 
-    def _start_x(self):
+    def _start_display(self):
         # Xvfb picks a free display itself and writes its number to the pipe.
         read_end, write_end = os.pipe()
         self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",

@@ -1,0 +1,158 @@
+"""A private Wayland desktop for the end-to-end test: a headless sway with no GPU and no input device, the same
+private session and accessibility buses as the X desktop, a virtual pointer of the test's own (tests/e2e/wayland),
+wtype's keyboard, swaymsg's account of the windows and grim's screenshots.
+
+Sway refuses to run as root. Run as root (as CI runs the tests), it starts sway as the nobody user, in a runtime
+folder that nobody owns; the program and the test's own clients stay root and reach the compositor through the
+full path of its socket. It creates no user and ends only what it started.
+"""
+
+import glob
+import grp
+import json
+import os
+import pwd
+import subprocess
+import tempfile
+
+from desktop import Desktop, wait_for
+
+# One output of the X desktop's size, no borders, every window floating where the compositor puts it.
+CONFIG = f"""\
+output HEADLESS-1 mode {Desktop.width}x{Desktop.height} position 0 0
+default_border none
+default_floating_border none
+for_window [tiling] floating enable
+xwayland disable
+"""
+
+
+class SwayDesktop(Desktop):
+    """Headless sway, the buses and a virtual pointer; started by start(), ended by stop()."""
+
+    def __init__(self, log_folder, pointer_program):
+        super().__init__(log_folder)
+        self.pointer_program = pointer_program
+        self.compositor_dir = tempfile.mkdtemp(prefix="tallimo-sway-")
+        self.pointer = None
+
+    def stop(self):
+        super().stop()
+        subprocess.run(["rm", "-rf", self.compositor_dir], check=False)
+
+    def _start_display(self):
+        config = os.path.join(self.compositor_dir, "config")
+        with open(config, "w") as file:
+            file.write(CONFIG)
+        argv = ["sway", "--config", config]
+        if os.geteuid() == 0:
+            for path in (self.compositor_dir, config):
+                os.chown(path, pwd.getpwnam("nobody").pw_uid, grp.getgrnam("nogroup").gr_gid)
+            argv = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", *argv]
+        os.chmod(self.compositor_dir, 0o700)
+        env = {key: value for key, value in self.env.items()
+               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "DBUS_SESSION_BUS_ADDRESS")}
+        env.update(XDG_RUNTIME_DIR=self.compositor_dir, WLR_BACKENDS="headless", WLR_RENDERER="pixman",
+                   WLR_LIBINPUT_NO_DEVICES="1")
+        self.compositor = self.spawn(argv, "sway.log", env=env)
+
+        def socket(pattern):
+            found = [path for path in glob.glob(os.path.join(self.compositor_dir, pattern))
+                     if not path.endswith(".lock")]
+            if self.compositor.poll() is not None:
+                raise RuntimeError("sway ended at its start; see sway.log in " + self.log_folder)
+            return found[0] if len(found) == 1 else None
+
+        # Its clients find the compositor by these two sockets, not by a runtime folder of their own.
+        self.env.pop("DISPLAY", None)
+        self.env["WAYLAND_DISPLAY"] = wait_for(lambda: socket("wayland-*"), 30, "sway's Wayland socket")
+        self.env["SWAYSOCK"] = wait_for(lambda: socket("sway-ipc.*.sock"), 30, "sway's command socket")
+        wait_for(lambda: self._output_ready(), 30, f"sway's output of {self.width}x{self.height}")
+        self._start_pointer()
+        self._start_keyboard()
+
+    def _output_ready(self):
+        outputs = json.loads(self.swaymsg("get_outputs"))
+        return [(output["name"], output["rect"]["width"], output["rect"]["height"]) for output in outputs] == [
+            ("HEADLESS-1", self.width, self.height)]
+
+    def _start_pointer(self):
+        # Until a virtual pointer exists the seat has no pointer, and no client gets any pointer input.
+        self.pointer = self.spawn([self.pointer_program, str(self.width), str(self.height)], "pointer.log",
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        if self.pointer.stdout.readline().strip() != "ready":
+            raise RuntimeError("the virtual pointer did not start; see pointer.log in " + self.log_folder)
+
+    def _start_keyboard(self):
+        # Each wtype brings a virtual keyboard of its own and takes it away when it ends. Were it the only one, the
+        # seat would gain its keyboard with the first key already down, and programs would miss that key. A wtype
+        # that only waits keeps a keyboard on the seat for the whole run.
+        self.spawn(["wtype", "-s", "600000", "--", ""], "keyboard.log")
+        wait_for(lambda: json.loads(self.swaymsg("get_seats"))[0]["capabilities"] & 2, 30, "a keyboard on the seat")
+
+    # Input ---------------------------------------------------------------------------------------------------------
+
+    def _point(self, command):
+        self.pointer.stdin.write(command + "\n")
+        answer = self.pointer.stdout.readline().strip()
+        if answer != "ok":
+            raise RuntimeError(f"the virtual pointer answered '{answer}' to '{command}'")
+
+    def move_pointer(self, x, y):
+        self._point(f"move {x} {y}")
+
+    def press(self, button=1):
+        self._point(f"press {button}")
+
+    def release(self, button=1):
+        self._point(f"release {button}")
+
+    def type(self, text):
+        subprocess.run(["wtype", "-d", "30", "--", text], env=self.env, check=True, timeout=30)
+
+    # What sway says ------------------------------------------------------------------------------------------------
+
+    def swaymsg(self, kind):
+        return subprocess.run(["swaymsg", "--raw", "-t", kind], env=self.env, capture_output=True, text=True,
+                              check=True, timeout=30).stdout
+
+    def views(self):
+        """Every window on the screen, as sway's tree describes it."""
+        def walk(node):
+            if node.get("pid") and node.get("visible"):
+                yield node
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                yield from walk(child)
+
+        return list(walk(json.loads(self.swaymsg("get_tree"))))
+
+    def windows_of(self, pid):
+        return [view["id"] for view in self.views() if view["pid"] == pid]
+
+    def window_info(self, window):
+        """Where a window is and what it is: position and size, kind of client, title, application id, floating."""
+        view = next((view for view in self.views() if view["id"] == window), None)
+        if view is None:
+            raise AssertionError(f"no window {window} on the screen")
+        rect = view["rect"]
+        return {"x": rect["x"], "y": rect["y"], "width": rect["width"], "height": rect["height"],
+                "shell": view.get("shell"), "name": view.get("name"), "app_id": view.get("app_id"),
+                "floating": view.get("type") == "floating_con"}
+
+    def screenshot(self, path):
+        subprocess.run(["grim", path], env=self.env, check=True, timeout=60)
+
+    def wait_until_drawn(self, window, timeout=20):
+        """Waits until the screen shows the window's black border where sway says the window is. Sway lists a new
+        window at once but puts it on the screen, and under the pointer, only once the program has drawn it at the
+        size sway gave it, or after a while; a click before then goes nowhere."""
+        def drawn():
+            info = self.window_info(window)
+            width, height = info["width"], info["height"]
+            ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{info['x']},{info['y']} {width}x{height}", "-"],
+                                 env=self.env, capture_output=True, check=True, timeout=60).stdout
+            data = ppm.split(b"\n", 3)[3]  # after "P6\n<width> <height>\n255\n"
+            corners = [(0, 0), (width - 1, 0), (0, height - 1), (width - 1, height - 1)]
+            return all(data[3 * (y * width + x):3 * (y * width + x) + 3] == b"\0\0\0" for x, y in corners)
+
+        wait_for(drawn, timeout, f"window {window} on the screen")

@@ -1,0 +1,237 @@
+#!/usr/bin/python3
+"""Tallimo end to end as a native client of a real Wayland compositor: a headless sway, driven with a virtual
+pointer of the test's own and wtype's keyboard, read through swaymsg, the accessibility tree and grim's
+screenshots. On Wayland the compositor, not the program, places and moves the windows: dragging a handle starts the
+compositor's own move.
+
+    TALLIMO=build/app/tallimo TALLIMO_VIRTUAL_POINTER=build/tests/e2e/wayland/tallimo-virtual-pointer \\
+        TALLIMO_E2E_OUTPUT=build/tests/e2e-wayland python3 tests/e2e/test_wayland.py
+
+CTest runs it so (the tallimo-e2e-wayland test). The screenshots, the program's output and the desktop's logs go to
+$TALLIMO_E2E_OUTPUT, one folder per test.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Desktop, run_tests  # noqa: E402
+from screenreader import ScreenReader, settle  # noqa: E402
+from sway import SwayDesktop  # noqa: E402
+from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY,  # noqa: E402
+                          MENU_PICTURE_SPOT, RESULT, SCROLL_DOWN, SCROLL_UP, YELLOW, Window, pixels)
+
+PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
+POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/e2e/wayland/tallimo-virtual-pointer")
+OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-wayland"))
+DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "240"))
+
+APP_ID = "example.morvane.Tallimo"
+SIZES = {"main": (678, 385), "help": (558, 460), "invalid": (243, 143)}
+# Bare spots of the help and invalid-entry windows' banners, clear of the labels drawn over them (twips).
+HELP_BANNER = (3000, 100, 3000, 300)
+INVALID_BANNER = (2000, 100, 1400, 300)
+# The press that starts a compositor's move reaches the program, which answers with its request to move; the
+# pointer waits that long before it moves on, so that the move follows the whole drag.
+MOVE_START_SECONDS = 0.4
+
+
+def missing_tools():
+    tools = ["sway", "swaymsg", "grim", "wtype", "dbus-daemon", "/usr/bin/convert"]
+    if os.geteuid() == 0:
+        tools.append("setpriv")
+    missing = [tool for tool in tools if not shutil.which(tool)]
+    if not POINTER or not os.access(POINTER, os.X_OK):
+        missing.append("the virtual pointer (tests/e2e/wayland, which needs libwayland-dev)")
+    return missing
+
+
+class WaylandTest(unittest.TestCase):
+    desktop = None
+    reader = None
+
+    @classmethod
+    def setUpClass(cls):
+        missing = missing_tools()
+        if missing:
+            raise AssertionError("missing for the Wayland test: " + ", ".join(missing) + " (tools/dev.sh test "
+                                 "installs the packages)")
+        shutil.rmtree(OUTPUT, ignore_errors=True)
+        os.makedirs(OUTPUT)
+        cls.desktop = SwayDesktop(OUTPUT, os.path.abspath(POINTER))
+        cls.addClassCleanup(cls.desktop.stop)
+        cls.desktop.start()
+        os.environ.pop("DISPLAY", None)
+        os.environ.update({key: cls.desktop.env[key] for key in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        cls.reader = ScreenReader()
+
+    # A fresh program for every test ------------------------------------------------------------------------------
+
+    def setUp(self):
+        self.folder = os.path.join(OUTPUT, self.id().split(".")[-1])
+        os.makedirs(self.folder)
+        self.step = 0
+        env = dict(self.desktop.env, QT_QPA_PLATFORM="wayland", LC_ALL="en_US.UTF-8",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.program = self.desktop.spawn([PROGRAM], os.path.join(self.folder, "tallimo.log"), env=env)
+        self.addCleanup(self.desktop.end, self.program)
+        self.app = self.reader.application(self.program.pid)
+        self.main = self.reader.wait_window_with(self.app, "label", "Simple Interest")
+        self.window = Window(self.desktop, self.wait_for_windows(1)[0])
+        self.desktop.wait_until_drawn(self.window.id)
+        self.shot("started")
+
+    def tearDown(self):
+        self.shot("end")
+
+    def shot(self, what):
+        """Keeps a screenshot of the whole screen for this step. Sway draws the pointer into it; it is moved to the
+        corner of the screen first, so that it hides nothing of the windows."""
+        self.desktop.move_pointer(0, 0)
+        self.step += 1
+        path = os.path.join(self.folder, f"{self.step:02d}-{what.replace(' ', '-')}.png")
+        self.desktop.screenshot(path)
+        return path
+
+    def wait_for_windows(self, count, timeout=20):
+        def mapped():
+            found = self.desktop.windows_of(self.program.pid)
+            return found if len(found) == count else None
+
+        return self.reader.wait_for(mapped, f"{count} window(s) of the program", timeout)
+
+    def new_window(self, count, kind):
+        """The program's window that opened last, once it has count windows, checked to be of that kind's size."""
+        known = {self.window.id}
+        window = Window(self.desktop, next(i for i in self.wait_for_windows(count) if i not in known))
+        info = window.info()
+        self.assertEqual((info["width"], info["height"]), SIZES[kind], info)
+        self.desktop.wait_until_drawn(window.id)
+        return window
+
+    def click(self, window, control, button=1):
+        self.desktop.click(*window.centre_of(*control), button=button)
+
+    def drag(self, window, handle, by, button=1):
+        """Drags a handle by (dx, dy) and returns where the window then is, once it has stopped."""
+        start = window.centre_of(*handle)
+        self.desktop.move_pointer(*start)
+        self.desktop.press(button)
+        settle(MOVE_START_SECONDS)
+        steps = 8
+        for step in range(1, steps + 1):
+            self.desktop.move_pointer(start[0] + by[0] * step // steps, start[1] + by[1] * step // steps)
+        self.desktop.release(button)
+        return self.reader.steady(window.origin, "the window to stop moving")
+
+    def assert_drags(self, window, handle, by):
+        start = window.origin()
+        self.assertEqual(self.drag(window, handle, by), (start[0] + by[0], start[1] + by[1]))
+
+    def exit_status(self, timeout=20):
+        try:
+            return self.program.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.fail(f"the program was still running {timeout} s after Exit")
+
+    def result_reads(self, name, text):
+        """Waits until the result field, the label named after the result caption, shows text."""
+        self.reader.wait_for(lambda: any(self.reader.description(label) == text
+                                         for label in self.reader.find_all(self.main, "label", name)),
+                             f"the result field '{name}' to read '{text}'")
+
+    # The tests -----------------------------------------------------------------------------------------------------
+
+    def test_main_window_is_a_native_untitled_window_that_the_compositor_centres(self):
+        info = self.window.info()
+        self.assertEqual((info["shell"], info["app_id"], info["floating"]), ("xdg_shell", APP_ID, True), info)
+        self.assertIn(info["name"], ("", None))
+        self.assertEqual((info["width"], info["height"]), SIZES["main"])
+        self.assertLessEqual(abs(info["x"] + info["width"] / 2 - Desktop.width / 2), 1, info)
+        self.assertLessEqual(abs(info["y"] + info["height"] / 2 - Desktop.height / 2), 1, info)
+
+    def test_dragging_the_banner_or_the_menu_moves_the_window_by_the_drag_distance(self):
+        for handle, place, by in (("banner", BANNER, (-100, -50)), ("menu", MENU_PICTURE_SPOT, (90, -60))):
+            with self.subTest(handle):
+                start = self.window.origin()
+                self.assertEqual(self.drag(self.window, place, (80, 50), button=3), start, "a right drag")
+                self.assert_drags(self.window, place, by)
+                self.shot(f"after a left drag on the {handle}")
+        # The compositor took the release: the program takes the next click as a click all the same.
+        self.click(self.window, MENU_ENTRY[2])
+        self.reader.control(self.main, "text", "Principal")
+        self.reader.control(self.main, "text", "Compoundings per Year")
+
+    def test_a_calculation_by_pointer_and_keyboard_shows_its_result(self):
+        self.click(self.window, MENU_ENTRY[2])
+        for row, text in enumerate(["1000", "5", "10", "12"], start=1):
+            self.click(self.window, FIELD[row])
+            self.desktop.type(text)
+        self.result_reads("Balance", "Click to calculate")
+        self.click(self.window, RESULT)
+        self.result_reads("Balance", "$ 1,647.01")
+        shot = self.shot("result")
+        self.assertIn(YELLOW, self.desktop.pixels(shot, *self.window.area_of(*MENU_ENTRY[2])))
+        self.assertIn(BLACK, self.desktop.pixels(shot, *self.window.area_of(*RESULT, inset=2)))
+
+    def test_the_help_window_drags_and_scrolls_while_an_arrow_is_held(self):
+        self.click(self.window, HELP)
+        help_window = self.reader.wait_window_with(self.app, "label", "Tallimo  Help")
+        helper = self.new_window(2, "help")
+        self.assert_drags(helper, HELP_BANNER, (60, 30))
+        before = self.shot("help moved")
+        term = self.reader.control(help_window, "label", "Simple Interest:")
+        top = self.reader.extents(term)[1]
+
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_UP))
+        self.desktop.press(1)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] <= top - pixels(500), "the help to scroll up")
+        self.desktop.release(1)
+        stopped = self.reader.steady(lambda: self.reader.extents(term)[1], "the help to stop scrolling")
+        self.shot("scrolled up")
+        settle(0.3)  # six ticks: long enough for a timer still running to show
+        self.assertEqual(self.reader.extents(term)[1], stopped)
+
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_DOWN))
+        self.desktop.press(1)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] == top, "the help to scroll back")
+        settle(0.3)  # still held: it stays at its first place
+        self.desktop.release(1)
+        after = self.shot("scrolled back")
+        # Back in its place, as drawn: the help window looks as it did before it scrolled.
+        area = helper.area_of(0, 0, 8340, 6870)
+        self.assertEqual(self.desktop.pixels(after, *area), self.desktop.pixels(before, *area))
+
+    def test_the_invalid_entry_window_drags_and_its_close_empties_the_fields(self):
+        self.click(self.window, MENU_ENTRY[4])
+        for row, text in enumerate(["200000", "0", "360"], start=1):
+            self.click(self.window, FIELD[row])
+            self.desktop.type(text)
+        self.click(self.window, RESULT)
+        self.reader.wait_window_with(self.app, "label", "Error:   Invalid Entry")
+        invalid = self.new_window(2, "invalid")
+        self.assert_drags(invalid, INVALID_BANNER, (-40, 70))
+        self.shot("invalid entry moved")
+        self.click(invalid, INVALID_CLOSE)
+        self.wait_for_windows(1)
+        captions = ["Amount Borrowed", "Interest Rate %", "Number of Payments"]
+        self.reader.wait_for(lambda: [self.reader.text(self.reader.control(self.main, "text", caption))
+                                      for caption in captions] == ["", "", ""], "the fields to be emptied")
+
+    def test_exit_closes_every_window_and_ends_the_program(self):
+        self.click(self.window, HELP)
+        self.new_window(2, "help")
+        self.click(self.window, ABOUT)
+        self.wait_for_windows(3)
+        self.shot("help and about open")
+        self.click(self.window, EXIT)
+        self.assertEqual(self.exit_status(), 0)
+
+
+if __name__ == "__main__":
+    run_tests(WaylandTest, "Wayland end-to-end test", DEADLINE_SECONDS,
+              f"Screenshots of every step, the program's output and the desktop's logs: {OUTPUT}")
