@@ -9,11 +9,12 @@ cd "$(dirname "$0")/.."
 
 run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation)
 # The end-to-end test drives the program on a private X server and reads it through the accessibility bus; the
-# install checks validate the menu entry and metainfo, read the icons' sizes and build the Debian package; the fuzz
-# targets need clang and its sanitizer runtimes.
+# Wayland one on a headless sway, with Qt's Wayland plugin, wtype's keyboard, grim's screenshots and a pointer client
+# of its own built against libwayland; the install checks validate the menu entry and metainfo, read the icons'
+# sizes and build the Debian package; the fuzz targets need clang and its sanitizer runtimes.
 test_packages=(xvfb xauth xdotool x11-utils imagemagick dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-    python3-xlib libbenchmark-dev qt6-base-private-dev desktop-file-utils appstream file dpkg-dev
-    clang-14 libclang-rt-14-dev llvm-14)
+    python3-xlib sway qt6-wayland wtype grim libwayland-dev pkg-config libbenchmark-dev qt6-base-private-dev
+    desktop-file-utils appstream file dpkg-dev clang-14 libclang-rt-14-dev llvm-14)
 
 install_missing() {
     local missing=() package

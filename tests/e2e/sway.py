@@ -18,21 +18,26 @@ import tempfile
 from desktop import Desktop, wait_for
 
 # One output of the X desktop's size, no borders, every window floating where the compositor puts it.
-CONFIG = f"""\
-output HEADLESS-1 mode {Desktop.width}x{Desktop.height} position 0 0
+CONFIG = """\
+output HEADLESS-1 mode {width}x{height} position 0 0 scale {scale}
 default_border none
 default_floating_border none
 for_window [tiling] floating enable
-xwayland disable
+xwayland {xwayland}
+exec echo "$DISPLAY" > {folder}/x-display
 """
 
 
 class SwayDesktop(Desktop):
     """Headless sway, the buses and a virtual pointer; started by start(), ended by stop()."""
 
-    def __init__(self, log_folder, pointer_program):
+    def __init__(self, log_folder, pointer_program, scale=1, xwayland=False):
+        """scale: the output's scale factor; xwayland: whether X programs may run too, through sway's X server."""
         super().__init__(log_folder)
         self.pointer_program = pointer_program
+        self.scale = scale
+        self.xwayland = xwayland
+        self.layout = (self.width, self.height)
         self.compositor_dir = tempfile.mkdtemp(prefix="tallimo-sway-")
         self.pointer = None
 
@@ -43,7 +48,8 @@ class SwayDesktop(Desktop):
     def _start_display(self):
         config = os.path.join(self.compositor_dir, "config")
         with open(config, "w") as file:
-            file.write(CONFIG)
+            file.write(CONFIG.format(width=self.width, height=self.height, scale=self.scale,
+                                     xwayland="force" if self.xwayland else "disable", folder=self.compositor_dir))
         argv = ["sway", "--config", config]
         if os.geteuid() == 0:
             for path in (self.compositor_dir, config):
@@ -68,13 +74,26 @@ class SwayDesktop(Desktop):
         self.env["WAYLAND_DISPLAY"] = wait_for(lambda: socket("wayland-*"), 30, "sway's Wayland socket")
         self.env["SWAYSOCK"] = wait_for(lambda: socket("sway-ipc.*.sock"), 30, "sway's command socket")
         wait_for(lambda: self._output_ready(), 30, f"sway's output of {self.width}x{self.height}")
+        if self.xwayland:
+            self.env["DISPLAY"] = wait_for(lambda: self._x_display(), 30, "sway's X server")
         self._start_pointer()
         self._start_keyboard()
 
     def _output_ready(self):
         outputs = json.loads(self.swaymsg("get_outputs"))
-        return [(output["name"], output["rect"]["width"], output["rect"]["height"]) for output in outputs] == [
-            ("HEADLESS-1", self.width, self.height)]
+        if [(output["name"], output["current_mode"]["width"], output["current_mode"]["height"])
+                for output in outputs] != [("HEADLESS-1", self.width, self.height)]:
+            return False
+        # Where windows and the pointer are, in the output's pixels divided by its scale.
+        self.layout = (outputs[0]["rect"]["width"], outputs[0]["rect"]["height"])
+        return True
+
+    def _x_display(self):
+        try:
+            with open(os.path.join(self.compositor_dir, "x-display")) as file:
+                return file.read().strip()
+        except FileNotFoundError:
+            return None
 
     def _start_pointer(self):
         # Until a virtual pointer exists the seat has no pointer, and no client gets any pointer input.
@@ -99,7 +118,8 @@ class SwayDesktop(Desktop):
             raise RuntimeError(f"the virtual pointer answered '{answer}' to '{command}'")
 
     def move_pointer(self, x, y):
-        self._point(f"move {x} {y}")
+        """Moves the pointer to (x, y) in the layout, whose pixels are the output's divided by its scale."""
+        self._point(f"move {round(x * self.scale)} {round(y * self.scale)}")
 
     def press(self, button=1):
         self._point(f"press {button}")
@@ -148,10 +168,11 @@ class SwayDesktop(Desktop):
         size sway gave it, or after a while; a click before then goes nowhere."""
         def drawn():
             info = self.window_info(window)
-            width, height = info["width"], info["height"]
-            ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{info['x']},{info['y']} {width}x{height}", "-"],
+            ppm = subprocess.run(["grim", "-t", "ppm", "-s", "1", "-g",
+                                  f"{info['x']},{info['y']} {info['width']}x{info['height']}", "-"],
                                  env=self.env, capture_output=True, check=True, timeout=60).stdout
-            data = ppm.split(b"\n", 3)[3]  # after "P6\n<width> <height>\n255\n"
+            _, size, _, data = ppm.split(b"\n", 3)  # "P6\n<width> <height>\n255\n" and then the pixels
+            width, height = map(int, size.split())
             corners = [(0, 0), (width - 1, 0), (0, height - 1), (width - 1, height - 1)]
             return all(data[3 * (y * width + x):3 * (y * width + x) + 3] == b"\0\0\0" for x, y in corners)
 
