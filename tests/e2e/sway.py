@@ -159,6 +159,11 @@ class SwayDesktop(Desktop):
                 "shell": view.get("shell"), "name": view.get("name"), "app_id": view.get("app_id"),
                 "floating": view.get("type") == "floating_con"}
 
+    def close_from_outside(self, window):
+        """Asks a window to close as the compositor does when its user closes it (xdg_toplevel's close)."""
+        subprocess.run(["swaymsg", f"[con_id={window}]", "kill"], env=self.env, capture_output=True, check=True,
+                       timeout=30)
+
     def screenshot(self, path):
         subprocess.run(["grim", path], env=self.env, check=True, timeout=60)
 

@@ -31,7 +31,7 @@ OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-w
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "240"))
 
 APP_ID = "example.morvane.Tallimo"
-SIZES = {"main": (678, 385), "help": (558, 460), "invalid": (243, 143)}
+SIZES = {"main": (678, 385), "help": (558, 460), "about": (306, 204), "invalid": (243, 143)}
 # Bare spots of the help and invalid-entry windows' banners, clear of the labels drawn over them (twips).
 HELP_BANNER = (3000, 100, 3000, 300)
 INVALID_BANNER = (2000, 100, 1400, 300)
@@ -105,13 +105,14 @@ class WaylandTest(unittest.TestCase):
         return self.reader.wait_for(mapped, f"{count} window(s) of the program", timeout)
 
     def new_window(self, count, kind):
-        """The program's window that opened last, once it has count windows, checked to be of that kind's size."""
-        known = {self.window.id}
-        window = Window(self.desktop, next(i for i in self.wait_for_windows(count) if i not in known))
-        info = window.info()
-        self.assertEqual((info["width"], info["height"]), SIZES[kind], info)
-        self.desktop.wait_until_drawn(window.id)
-        return window
+        """The program's window of that kind, told by its size, once the program has count windows and the window is
+        on the screen."""
+        ids = self.wait_for_windows(count)
+        sizes = {i: (info["width"], info["height"]) for i, info in ((i, self.desktop.window_info(i)) for i in ids)}
+        window = next((i for i in ids if sizes[i] == SIZES[kind]), None)
+        self.assertIsNotNone(window, f"no {kind} window among {sizes}")
+        self.desktop.wait_until_drawn(window)
+        return Window(self.desktop, window)
 
     def click(self, window, control, button=1):
         self.desktop.click(*window.centre_of(*control), button=button)
@@ -229,6 +230,26 @@ class WaylandTest(unittest.TestCase):
         self.wait_for_windows(3)
         self.shot("help and about open")
         self.click(self.window, EXIT)
+        self.assertEqual(self.exit_status(), 0)
+
+    def test_windows_closed_by_the_compositor_close_and_the_last_one_ends_the_program(self):
+        # Effective Rate with empty fields makes no rate: the invalid-entry window; then the help and About windows,
+        # whose entries no window covers yet.
+        self.click(self.window, MENU_ENTRY[3])
+        self.click(self.window, RESULT)
+        invalid = self.new_window(2, "invalid")
+        self.click(self.window, HELP)
+        helper = self.new_window(3, "help")
+        self.click(self.window, ABOUT)
+        about = self.new_window(4, "about")
+        self.shot("all four open")
+        remaining = [self.window.id, helper.id, about.id, invalid.id]
+        while remaining:
+            self.assertIsNone(self.program.poll(), f"the program ended with {remaining} still open")
+            self.desktop.close_from_outside(remaining.pop(0))
+            if remaining:
+                self.reader.wait_for(lambda: sorted(self.desktop.windows_of(self.program.pid)) == sorted(remaining),
+                                     f"only {remaining} to stay open")
         self.assertEqual(self.exit_status(), 0)
 
 
