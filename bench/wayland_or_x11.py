@@ -23,7 +23,7 @@ from sway import SwayDesktop  # noqa: E402
 from test_tallimo import BANNER, HELP, Window, pixels  # noqa: E402
 
 PROGRAM = os.path.join(ROOT, "build", "app", "tallimo")
-POINTER = os.path.join(ROOT, "build", "tests", "e2e", "wayland", "tallimo-virtual-pointer")
+POINTER = os.path.join(ROOT, "build", "tests", "wayland", "tallimo-virtual-pointer")
 MENU_TEXT = (240, 960, 1935, 2175)  # the five calculators' names in the main window's menu, in twips
 
 
@@ -49,8 +49,8 @@ def sharpness(width, height, grey):
 def measure(folder, platform, scale):
     os.makedirs(folder, exist_ok=True)
     desktop = SwayDesktop(folder, POINTER, scale=scale, xwayland=platform == "xcb")
-    desktop.start()
     try:
+        desktop.start()
         env = dict(desktop.env, QT_QPA_PLATFORM=platform, LC_ALL="en_US.UTF-8")
         argv = [PROGRAM]
         if platform != "xcb":

@@ -12,6 +12,7 @@ import grp
 import json
 import os
 import pwd
+import signal
 import subprocess
 import tempfile
 
@@ -45,6 +46,15 @@ class SwayDesktop(Desktop):
         super().stop()
         subprocess.run(["rm", "-rf", self.compositor_dir], check=False)
 
+    def end(self, process, grace=5):
+        # Sway starts its X server from a child of its own, which SIGTERM does not end: whatever is left of the
+        # process group goes too.
+        super().end(process, grace)
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
     def _start_display(self):
         config = os.path.join(self.compositor_dir, "config")
         with open(config, "w") as file:
@@ -54,7 +64,8 @@ class SwayDesktop(Desktop):
         if os.geteuid() == 0:
             for path in (self.compositor_dir, config):
                 os.chown(path, pwd.getpwnam("nobody").pw_uid, grp.getgrnam("nogroup").gr_gid)
-            argv = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", *argv]
+            # A change of user clears the signal that ends a process with its parent; setpriv sets it again.
+            argv = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--pdeathsig=SIGKILL", *argv]
         os.chmod(self.compositor_dir, 0o700)
         env = {key: value for key, value in self.env.items()
                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "DBUS_SESSION_BUS_ADDRESS")}

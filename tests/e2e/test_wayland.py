@@ -4,7 +4,7 @@ pointer of the test's own and wtype's keyboard, read through swaymsg, the access
 screenshots. On Wayland the compositor, not the program, places and moves the windows: dragging a handle starts the
 compositor's own move.
 
-    TALLIMO=build/app/tallimo TALLIMO_VIRTUAL_POINTER=build/tests/e2e/wayland/tallimo-virtual-pointer \\
+    TALLIMO=build/app/tallimo TALLIMO_VIRTUAL_POINTER=build/tests/wayland/tallimo-virtual-pointer \\
         TALLIMO_E2E_OUTPUT=build/tests/e2e-wayland python3 tests/e2e/test_wayland.py
 
 CTest runs it so (the tallimo-e2e-wayland test). The screenshots, the program's output and the desktop's logs go to
@@ -26,7 +26,7 @@ from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, HELP, INVALID_CLOSE
                           MENU_PICTURE_SPOT, RESULT, SCROLL_DOWN, SCROLL_UP, YELLOW, Window, pixels)
 
 PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
-POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/e2e/wayland/tallimo-virtual-pointer")
+POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/wayland/tallimo-virtual-pointer")
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-wayland"))
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "240"))
 
