@@ -20,7 +20,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
 from sway import SwayDesktop  # noqa: E402
-from test_tallimo import BANNER, HELP, Window, pixels  # noqa: E402
+from test_tallimo import BANNER, HELP, Window  # noqa: E402
 
 PROGRAM = os.path.join(ROOT, "build", "app", "tallimo")
 POINTER = os.path.join(ROOT, "build", "tests", "wayland", "tallimo-virtual-pointer")
@@ -86,13 +86,7 @@ def measure(folder, platform, scale):
         result["sharpness"] = round(sharpness(*grey_levels(ppm)))
 
         start = main.origin()
-        grip = main.centre_of(*BANNER)
-        desktop.move_pointer(*grip)
-        desktop.press(1)
-        time.sleep(0.4)
-        for step in range(1, 9):
-            desktop.move_pointer(grip[0] - 100 * step // 8, grip[1] - 50 * step // 8)
-        desktop.release(1)
+        desktop.drag(main.centre_of(*BANNER), (-100, -50), hold=0.4)
         time.sleep(0.5)
         moved = main.origin()
         result["drag (-100, -50)"] = (moved[0] - start[0], moved[1] - start[1])

@@ -171,10 +171,12 @@ class Desktop:
         self.press(button)
         self.release(button)
 
-    def drag(self, start, by, button=1, steps=8):
-        """Presses the button at start, moves the pointer by (dx, dy) in a few steps, and releases it there."""
+    def drag(self, start, by, button=1, steps=8, hold=0):
+        """Presses the button at start, waits hold seconds, moves the pointer by (dx, dy) in a few steps, and
+        releases it there."""
         self.move_pointer(*start)
         self.press(button)
+        time.sleep(hold)
         for step in range(1, steps + 1):
             self.move_pointer(start[0] + by[0] * step // steps, start[1] + by[1] * step // steps)
         self.release(button)
@@ -189,6 +191,10 @@ class Desktop:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=self.env,
                                capture_output=True, text=True, timeout=30)
         return [int(line) for line in found.stdout.split()]
+
+    def wait_until_drawn(self, window):
+        """Returns once the window is on the screen and takes input. On X a window that windows_of() lists is
+        mapped, and that is enough."""
 
     def window_info(self, window):
         """xwininfo's account of a window: position, size, border, map and override-redirect state, parent."""

@@ -176,6 +176,9 @@ class SwayDesktop(Desktop):
                        timeout=30)
 
     def screenshot(self, path):
+        """Sway draws the pointer into the picture: the pointer goes to the screen's corner first, so that it hides
+        nothing of the windows."""
+        self.move_pointer(0, 0)
         subprocess.run(["grim", path], env=self.env, check=True, timeout=60)
 
     def wait_until_drawn(self, window, timeout=20):

@@ -13,9 +13,7 @@ $TALLIMO_E2E_OUTPUT, one folder per test.
 
 import os
 import shutil
-import subprocess
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -23,9 +21,8 @@ from desktop import Desktop, run_tests  # noqa: E402
 from screenreader import ScreenReader, settle  # noqa: E402
 from sway import SwayDesktop  # noqa: E402
 from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY,  # noqa: E402
-                          MENU_PICTURE_SPOT, RESULT, SCROLL_DOWN, SCROLL_UP, YELLOW, Window, pixels)
+                          MENU_PICTURE_SPOT, RESULT, SCROLL_DOWN, SCROLL_UP, YELLOW, ProgramTest, Window, pixels)
 
-PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
 POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/wayland/tallimo-virtual-pointer")
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-wayland"))
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "240"))
@@ -50,9 +47,9 @@ def missing_tools():
     return missing
 
 
-class WaylandTest(unittest.TestCase):
-    desktop = None
-    reader = None
+class WaylandTest(ProgramTest):
+    output = OUTPUT
+    platform = "wayland"
 
     @classmethod
     def setUpClass(cls):
@@ -69,41 +66,6 @@ class WaylandTest(unittest.TestCase):
         os.environ.update({key: cls.desktop.env[key] for key in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
         cls.reader = ScreenReader()
 
-    # A fresh program for every test ------------------------------------------------------------------------------
-
-    def setUp(self):
-        self.folder = os.path.join(OUTPUT, self.id().split(".")[-1])
-        os.makedirs(self.folder)
-        self.step = 0
-        env = dict(self.desktop.env, QT_QPA_PLATFORM="wayland", LC_ALL="en_US.UTF-8",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.program = self.desktop.spawn([PROGRAM], os.path.join(self.folder, "tallimo.log"), env=env)
-        self.addCleanup(self.desktop.end, self.program)
-        self.app = self.reader.application(self.program.pid)
-        self.main = self.reader.wait_window_with(self.app, "label", "Simple Interest")
-        self.window = Window(self.desktop, self.wait_for_windows(1)[0])
-        self.desktop.wait_until_drawn(self.window.id)
-        self.shot("started")
-
-    def tearDown(self):
-        self.shot("end")
-
-    def shot(self, what):
-        """Keeps a screenshot of the whole screen for this step. Sway draws the pointer into it; it is moved to the
-        corner of the screen first, so that it hides nothing of the windows."""
-        self.desktop.move_pointer(0, 0)
-        self.step += 1
-        path = os.path.join(self.folder, f"{self.step:02d}-{what.replace(' ', '-')}.png")
-        self.desktop.screenshot(path)
-        return path
-
-    def wait_for_windows(self, count, timeout=20):
-        def mapped():
-            found = self.desktop.windows_of(self.program.pid)
-            return found if len(found) == count else None
-
-        return self.reader.wait_for(mapped, f"{count} window(s) of the program", timeout)
-
     def new_window(self, count, kind):
         """The program's window of that kind, told by its size, once the program has count windows and the window is
         on the screen."""
@@ -114,30 +76,14 @@ class WaylandTest(unittest.TestCase):
         self.desktop.wait_until_drawn(window)
         return Window(self.desktop, window)
 
-    def click(self, window, control, button=1):
-        self.desktop.click(*window.centre_of(*control), button=button)
-
     def drag(self, window, handle, by, button=1):
         """Drags a handle by (dx, dy) and returns where the window then is, once it has stopped."""
-        start = window.centre_of(*handle)
-        self.desktop.move_pointer(*start)
-        self.desktop.press(button)
-        settle(MOVE_START_SECONDS)
-        steps = 8
-        for step in range(1, steps + 1):
-            self.desktop.move_pointer(start[0] + by[0] * step // steps, start[1] + by[1] * step // steps)
-        self.desktop.release(button)
+        self.desktop.drag(window.centre_of(*handle), by, button=button, hold=MOVE_START_SECONDS)
         return self.reader.steady(window.origin, "the window to stop moving")
 
     def assert_drags(self, window, handle, by):
         start = window.origin()
         self.assertEqual(self.drag(window, handle, by), (start[0] + by[0], start[1] + by[1]))
-
-    def exit_status(self, timeout=20):
-        try:
-            return self.program.wait(timeout)
-        except subprocess.TimeoutExpired:
-            self.fail(f"the program was still running {timeout} s after Exit")
 
     def result_reads(self, name, text):
         """Waits until the result field, the label named after the result caption, shows text."""
