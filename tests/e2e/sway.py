@@ -25,6 +25,9 @@ default_border none
 default_floating_border none
 for_window [tiling] floating enable
 xwayland {xwayland}
+"""
+# With an X server, sway gives its children the X display's name.
+X_DISPLAY_CONFIG = """\
 exec echo "$DISPLAY" > {folder}/x-display
 """
 
@@ -59,7 +62,9 @@ class SwayDesktop(Desktop):
         config = os.path.join(self.compositor_dir, "config")
         with open(config, "w") as file:
             file.write(CONFIG.format(width=self.width, height=self.height, scale=self.scale,
-                                     xwayland="force" if self.xwayland else "disable", folder=self.compositor_dir))
+                                     xwayland="force" if self.xwayland else "disable"))
+            if self.xwayland:
+                file.write(X_DISPLAY_CONFIG.format(folder=self.compositor_dir))
         argv = ["sway", "--config", config]
         if os.geteuid() == 0:
             for path in (self.compositor_dir, config):
@@ -185,6 +190,8 @@ class SwayDesktop(Desktop):
         """Waits until the screen shows the window's black border where sway says the window is. Sway lists a new
         window at once but puts it on the screen, and under the pointer, only once the program has drawn it at the
         size sway gave it, or after a while; a click before then goes nowhere."""
+        self.move_pointer(0, 0)  # sway draws the pointer, which could hide a corner
+
         def drawn():
             info = self.window_info(window)
             ppm = subprocess.run(["grim", "-t", "ppm", "-s", "1", "-g",
