@@ -76,8 +76,9 @@ class Desktop:
         """Starts a process of the desktop, its output going to a log file, in a process group of its own."""
         log = open(os.path.join(self.log_folder, log_name), "wb")
         options.setdefault("stdout", log)
+        options.setdefault("stdin", subprocess.DEVNULL)
         process = subprocess.Popen(
-            argv, env=options.pop("env", self.env), stdin=subprocess.DEVNULL, stderr=log,
+            argv, env=options.pop("env", self.env), stderr=log,
             start_new_session=True, preexec_fn=_die_with_parent, **options)
         log.close()
         self.processes.append(process)
@@ -110,7 +111,7 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
         self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
-        self._start_x()
+        self._start_display()
         self._start_buses()
 
     def stop(self):
@@ -118,7 +119,7 @@ class Desktop:
             self.end(process)
         subprocess.run(["rm", "-rf", self.runtime_dir], check=False)
 
-    def _start_x(self):
+    def _start_display(self):
         # Xvfb picks a free display itself and writes its number to the pipe.
         read_end, write_end = os.pipe()
         self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.width}x{self.height}x24",
@@ -170,10 +171,12 @@ class Desktop:
         self.press(button)
         self.release(button)
 
-    def drag(self, start, by, button=1, steps=8):
-        """Presses the button at start, moves the pointer by (dx, dy) in a few steps, and releases it there."""
+    def drag(self, start, by, button=1, steps=8, hold=0):
+        """Presses the button at start, waits hold seconds, moves the pointer by (dx, dy) in a few steps, and
+        releases it there."""
         self.move_pointer(*start)
         self.press(button)
+        time.sleep(hold)
         for step in range(1, steps + 1):
             self.move_pointer(start[0] + by[0] * step // steps, start[1] + by[1] * step // steps)
         self.release(button)
@@ -188,6 +191,10 @@ class Desktop:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=self.env,
                                capture_output=True, text=True, timeout=30)
         return [int(line) for line in found.stdout.split()]
+
+    def wait_until_drawn(self, window):
+        """Returns once the window is on the screen and takes input. On X a window that windows_of() lists is
+        mapped, and that is enough."""
 
     def window_info(self, window):
         """xwininfo's account of a window: position, size, border, map and override-redirect state, parent."""

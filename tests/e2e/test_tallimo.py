@@ -86,35 +86,28 @@ SCROLL_UP = (7960, 2040, 315, 480)
 SCROLL_DOWN = (7965, 4100, 315, 480)
 
 
-class TallimoTest(unittest.TestCase):
+class ProgramTest(unittest.TestCase):
+    """A fresh program for every test, on the class's desktop and read by its screen reader, photographed at every
+    step: what the end-to-end tests share. A subclass starts desktop and reader in setUpClass and names its output
+    folder and Qt platform."""
+
     desktop = None
     reader = None
-
-    @classmethod
-    def setUpClass(cls):
-        shutil.rmtree(OUTPUT, ignore_errors=True)
-        os.makedirs(OUTPUT)
-        cls.desktop = Desktop(OUTPUT)
-        cls.addClassCleanup(cls.desktop.stop)  # also when starting fails half-way
-        cls.desktop.start()
-        # The screen reader in this process reads the same buses; it finds them in the environment.
-        os.environ.update({key: cls.desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                                                                  "XDG_RUNTIME_DIR")})
-        cls.reader = ScreenReader()
-
-    # A fresh program for every test ------------------------------------------------------------------------------
+    output = OUTPUT
+    platform = "xcb"
 
     def setUp(self):
-        self.folder = os.path.join(OUTPUT, self.id().split(".")[-1])
+        self.folder = os.path.join(self.output, self.id().split(".")[-1])
         os.makedirs(self.folder)
         self.step = 0
-        env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL="en_US.UTF-8",
+        env = dict(self.desktop.env, QT_QPA_PLATFORM=self.platform, LC_ALL="en_US.UTF-8",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.program = self.desktop.spawn([PROGRAM], os.path.join(self.folder, "tallimo.log"), env=env)
         self.addCleanup(self.desktop.end, self.program)
         self.app = self.reader.application(self.program.pid)
         self.main = self.reader.wait_window_with(self.app, "menu item", "Simple Interest")
         self.window = Window(self.desktop, self.wait_for_windows(1)[0])
+        self.desktop.wait_until_drawn(self.window.id)
         self.shot("started")
 
     def tearDown(self):
@@ -143,6 +136,20 @@ class TallimoTest(unittest.TestCase):
             return self.program.wait(timeout)
         except subprocess.TimeoutExpired:
             self.fail(f"the program was still running {timeout} s after Exit")
+
+
+class TallimoTest(ProgramTest):
+    @classmethod
+    def setUpClass(cls):
+        shutil.rmtree(OUTPUT, ignore_errors=True)
+        os.makedirs(OUTPUT)
+        cls.desktop = Desktop(OUTPUT)
+        cls.addClassCleanup(cls.desktop.stop)  # also when starting fails half-way
+        cls.desktop.start()
+        # The screen reader in this process reads the same buses; it finds them in the environment.
+        os.environ.update({key: cls.desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                                                  "XDG_RUNTIME_DIR")})
+        cls.reader = ScreenReader()
 
     # Reading the main window -------------------------------------------------------------------------------------
 

@@ -35,6 +35,11 @@ for package in libqt6widgets6 fonts-liberation qt6-qpa-plugins; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends has no $package: $depends"
 done
 
+# Qt's Wayland plugin, for a native window on a Wayland desktop; the package works without it.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ ", $recommends," == *", qt6-wayland"[\ ,]* ]] || fail "Recommends has no qt6-wayland: $recommends"
+[[ ", $depends," != *", qt6-wayland"[\ ,]* ]] || fail "qt6-wayland is a dependency, not a recommendation: $depends"
+
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/tallimo ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/$id.png; do
@@ -52,4 +57,4 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1
 fi
-echo "$(basename "$deb") ok: Depends: $depends"
+echo "$(basename "$deb") ok: Depends: $depends; Recommends: $recommends"

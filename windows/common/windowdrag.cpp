@@ -2,10 +2,19 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
-WindowDrag::WindowDrag(QWidget *window) : QObject(window), m_window(window) {}
+WindowDrag::WindowDrag(QWidget *window) : QObject(window), m_window(window), m_compositorMoves(compositorMovesWindows())
+{}
+
+bool WindowDrag::compositorMovesWindows()
+{
+    // Qt's Wayland platforms are "wayland" and its variants ("wayland-egl", "wayland-brcm").
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 void WindowDrag::addHandle(QWidget *picture)
 {
@@ -17,14 +26,18 @@ bool WindowDrag::eventFilter(QObject *, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        const QPointF at = static_cast<QMouseEvent *>(event)->position() * twips::perPixel;
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QPointF at = press->position() * twips::perPixel;
         m_anchorX = static_cast<float>(at.x());
         m_anchorY = static_cast<float>(at.y());
+        // The compositor's move has to start from the press itself: it takes over the pointer until the release.
+        if (m_compositorMoves && press->buttons() == Qt::LeftButton && m_window->windowHandle())
+            m_window->windowHandle()->startSystemMove();
         break;
     }
     case QEvent::MouseMove: {
         const auto *move = static_cast<QMouseEvent *>(event);
-        if (move->buttons() != Qt::LeftButton)
+        if (m_compositorMoves || move->buttons() != Qt::LeftButton)
             break;
         const QPointF at = move->position() * twips::perPixel;
         const double left = m_window->x() * twips::perPixel - (m_anchorX - at.x());

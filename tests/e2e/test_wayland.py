@@ -1,0 +1,204 @@
+#!/usr/bin/python3
+"""Tallimo end to end as a native client of a real Wayland compositor: a headless sway, driven with a virtual
+pointer of the test's own and wtype's keyboard, read through swaymsg, the accessibility tree and grim's
+screenshots. On Wayland the compositor, not the program, places and moves the windows: dragging a handle starts the
+compositor's own move.
+
+    TALLIMO=build/app/tallimo TALLIMO_VIRTUAL_POINTER=build/tests/wayland/tallimo-virtual-pointer \\
+        TALLIMO_E2E_OUTPUT=build/tests/e2e-wayland python3 tests/e2e/test_wayland.py
+
+CTest runs it so (the tallimo-e2e-wayland test). The screenshots, the program's output and the desktop's logs go to
+$TALLIMO_E2E_OUTPUT, one folder per test.
+"""
+
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Desktop, run_tests  # noqa: E402
+from screenreader import ScreenReader, settle  # noqa: E402
+from sway import SwayDesktop  # noqa: E402
+from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY,  # noqa: E402
+                          MENU_PICTURE_SPOT, RESULT, SCROLL_DOWN, SCROLL_UP, YELLOW, ProgramTest, Window, pixels)
+
+POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/wayland/tallimo-virtual-pointer")
+OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-wayland"))
+DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "240"))
+
+APP_ID = "example.morvane.Tallimo"
+SIZES = {"main": (678, 385), "help": (558, 460), "about": (306, 204), "invalid": (243, 143)}
+# Bare spots of the help and invalid-entry windows' banners, clear of the labels drawn over them (twips).
+HELP_BANNER = (3000, 100, 3000, 300)
+INVALID_BANNER = (2000, 100, 1400, 300)
+# The press that starts a compositor's move reaches the program, which answers with its request to move; the
+# pointer waits that long before it moves on, so that the move follows the whole drag.
+MOVE_START_SECONDS = 0.4
+
+
+def missing_tools():
+    tools = ["sway", "swaymsg", "grim", "wtype", "dbus-daemon", "/usr/bin/convert"]
+    if os.geteuid() == 0:
+        tools.append("setpriv")
+    missing = [tool for tool in tools if not shutil.which(tool)]
+    if not POINTER or not os.access(POINTER, os.X_OK):
+        missing.append("the virtual pointer (tests/e2e/wayland, which needs libwayland-dev)")
+    return missing
+
+
+class WaylandTest(ProgramTest):
+    output = OUTPUT
+    platform = "wayland"
+
+    @classmethod
+    def setUpClass(cls):
+        missing = missing_tools()
+        if missing:
+            raise AssertionError("missing for the Wayland test: " + ", ".join(missing) + " (tools/dev.sh test "
+                                 "installs the packages)")
+        shutil.rmtree(OUTPUT, ignore_errors=True)
+        os.makedirs(OUTPUT)
+        cls.desktop = SwayDesktop(OUTPUT, os.path.abspath(POINTER))
+        cls.addClassCleanup(cls.desktop.stop)
+        cls.desktop.start()
+        os.environ.pop("DISPLAY", None)
+        os.environ.update({key: cls.desktop.env[key] for key in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        cls.reader = ScreenReader()
+
+    def new_window(self, count, kind):
+        """The program's window of that kind, told by its size, once the program has count windows and the window is
+        on the screen."""
+        ids = self.wait_for_windows(count)
+        sizes = {i: (info["width"], info["height"]) for i, info in ((i, self.desktop.window_info(i)) for i in ids)}
+        window = next((i for i in ids if sizes[i] == SIZES[kind]), None)
+        self.assertIsNotNone(window, f"no {kind} window among {sizes}")
+        self.desktop.wait_until_drawn(window)
+        return Window(self.desktop, window)
+
+    def drag(self, window, handle, by, button=1):
+        """Drags a handle by (dx, dy) and returns where the window then is, once it has stopped."""
+        self.desktop.drag(window.centre_of(*handle), by, button=button, hold=MOVE_START_SECONDS)
+        return self.reader.steady(window.origin, "the window to stop moving")
+
+    def assert_drags(self, window, handle, by):
+        start = window.origin()
+        self.assertEqual(self.drag(window, handle, by), (start[0] + by[0], start[1] + by[1]))
+
+    def result_reads(self, name, text):
+        """Waits until the result field, the label named after the result caption, shows text."""
+        self.reader.wait_for(lambda: any(self.reader.description(label) == text
+                                         for label in self.reader.find_all(self.main, "label", name)),
+                             f"the result field '{name}' to read '{text}'")
+
+    # The tests -----------------------------------------------------------------------------------------------------
+
+    def test_main_window_is_a_native_untitled_window_that_the_compositor_centres(self):
+        info = self.window.info()
+        self.assertEqual((info["shell"], info["app_id"], info["floating"]), ("xdg_shell", APP_ID, True), info)
+        self.assertIn(info["name"], ("", None))
+        self.assertEqual((info["width"], info["height"]), SIZES["main"])
+        self.assertLessEqual(abs(info["x"] + info["width"] / 2 - Desktop.width / 2), 1, info)
+        self.assertLessEqual(abs(info["y"] + info["height"] / 2 - Desktop.height / 2), 1, info)
+
+    def test_dragging_the_banner_or_the_menu_moves_the_window_by_the_drag_distance(self):
+        for handle, place, by in (("banner", BANNER, (-100, -50)), ("menu", MENU_PICTURE_SPOT, (90, -60))):
+            with self.subTest(handle):
+                start = self.window.origin()
+                self.assertEqual(self.drag(self.window, place, (80, 50), button=3), start, "a right drag")
+                self.assert_drags(self.window, place, by)
+                self.shot(f"after a left drag on the {handle}")
+        # The compositor took the release: the program takes the next click as a click all the same.
+        self.click(self.window, MENU_ENTRY[2])
+        self.reader.control(self.main, "text", "Principal")
+        self.reader.control(self.main, "text", "Compoundings per Year")
+
+    def test_a_calculation_by_pointer_and_keyboard_shows_its_result(self):
+        self.click(self.window, MENU_ENTRY[2])
+        for row, text in enumerate(["1000", "5", "10", "12"], start=1):
+            self.click(self.window, FIELD[row])
+            self.desktop.type(text)
+        self.result_reads("Balance", "Click to calculate")
+        self.click(self.window, RESULT)
+        self.result_reads("Balance", "$ 1,647.01")
+        shot = self.shot("result")
+        self.assertIn(YELLOW, self.desktop.pixels(shot, *self.window.area_of(*MENU_ENTRY[2])))
+        self.assertIn(BLACK, self.desktop.pixels(shot, *self.window.area_of(*RESULT, inset=2)))
+
+    def test_the_help_window_drags_and_scrolls_while_an_arrow_is_held(self):
+        self.click(self.window, HELP)
+        help_window = self.reader.wait_window_with(self.app, "label", "Tallimo  Help")
+        helper = self.new_window(2, "help")
+        self.assert_drags(helper, HELP_BANNER, (60, 30))
+        before = self.shot("help moved")
+        term = self.reader.control(help_window, "label", "Simple Interest:")
+        top = self.reader.extents(term)[1]
+
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_UP))
+        self.desktop.press(1)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] <= top - pixels(500), "the help to scroll up")
+        self.desktop.release(1)
+        stopped = self.reader.steady(lambda: self.reader.extents(term)[1], "the help to stop scrolling")
+        self.shot("scrolled up")
+        settle(0.3)  # six ticks: long enough for a timer still running to show
+        self.assertEqual(self.reader.extents(term)[1], stopped)
+
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_DOWN))
+        self.desktop.press(1)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] == top, "the help to scroll back")
+        settle(0.3)  # still held: it stays at its first place
+        self.desktop.release(1)
+        after = self.shot("scrolled back")
+        # Back in its place, as drawn: the help window looks as it did before it scrolled.
+        area = helper.area_of(0, 0, 8340, 6870)
+        self.assertEqual(self.desktop.pixels(after, *area), self.desktop.pixels(before, *area))
+
+    def test_the_invalid_entry_window_drags_and_its_close_empties_the_fields(self):
+        self.click(self.window, MENU_ENTRY[4])
+        for row, text in enumerate(["200000", "0", "360"], start=1):
+            self.click(self.window, FIELD[row])
+            self.desktop.type(text)
+        self.click(self.window, RESULT)
+        self.reader.wait_window_with(self.app, "label", "Error:   Invalid Entry")
+        invalid = self.new_window(2, "invalid")
+        self.assert_drags(invalid, INVALID_BANNER, (-40, 70))
+        self.shot("invalid entry moved")
+        self.click(invalid, INVALID_CLOSE)
+        self.wait_for_windows(1)
+        captions = ["Amount Borrowed", "Interest Rate %", "Number of Payments"]
+        self.reader.wait_for(lambda: [self.reader.text(self.reader.control(self.main, "text", caption))
+                                      for caption in captions] == ["", "", ""], "the fields to be emptied")
+
+    def test_exit_closes_every_window_and_ends_the_program(self):
+        self.click(self.window, HELP)
+        self.new_window(2, "help")
+        self.click(self.window, ABOUT)
+        self.wait_for_windows(3)
+        self.shot("help and about open")
+        self.click(self.window, EXIT)
+        self.assertEqual(self.exit_status(), 0)
+
+    def test_windows_closed_by_the_compositor_close_and_the_last_one_ends_the_program(self):
+        # Effective Rate with empty fields makes no rate: the invalid-entry window; then the help and About windows,
+        # whose entries no window covers yet.
+        self.click(self.window, MENU_ENTRY[3])
+        self.click(self.window, RESULT)
+        invalid = self.new_window(2, "invalid")
+        self.click(self.window, HELP)
+        helper = self.new_window(3, "help")
+        self.click(self.window, ABOUT)
+        about = self.new_window(4, "about")
+        self.shot("all four open")
+        remaining = [self.window.id, helper.id, about.id, invalid.id]
+        while remaining:
+            self.assertIsNone(self.program.poll(), f"the program ended with {remaining} still open")
+            self.desktop.close_from_outside(remaining.pop(0))
+            if remaining:
+                self.reader.wait_for(lambda: sorted(self.desktop.windows_of(self.program.pid)) == sorted(remaining),
+                                     f"only {remaining} to stay open")
+        self.assertEqual(self.exit_status(), 0)
+
+
+if __name__ == "__main__":
+    run_tests(WaylandTest, "Wayland end-to-end test", DEADLINE_SECONDS,
+              f"Screenshots of every step, the program's output and the desktop's logs: {OUTPUT}")
