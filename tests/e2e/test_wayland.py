@@ -86,9 +86,9 @@ class WaylandTest(ProgramTest):
         self.assertEqual(self.drag(window, handle, by), (start[0] + by[0], start[1] + by[1]))
 
     def result_reads(self, name, text):
-        """Waits until the result field, the label named after the result caption, shows text."""
-        self.reader.wait_for(lambda: any(self.reader.description(label) == text
-                                         for label in self.reader.find_all(self.main, "label", name)),
+        """Waits until the result field, the push button named after the result caption, shows text."""
+        self.reader.wait_for(lambda: any(self.reader.description(field) == text
+                                         for field in self.reader.find_all(self.main, "push button", name)),
                              f"the result field '{name}' to read '{text}'")
 
     # The tests -----------------------------------------------------------------------------------------------------

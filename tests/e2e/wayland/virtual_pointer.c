@@ -11,7 +11,7 @@
  *   tallimo-virtual-pointer WIDTH HEIGHT     (WAYLAND_DISPLAY names the compositor)
  */
 
-#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+#include "virtual-pointer-client-protocol.h"
 
 #include <linux/input-event-codes.h>
 #include <stdio.h>
