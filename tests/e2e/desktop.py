@@ -8,6 +8,7 @@ them and nothing else, even when the test fails or is killed.
 import ctypes
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -37,6 +38,16 @@ def wait_for(condition, timeout, what, poll=None):
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out after {timeout} s waiting for {what}")
         time.sleep(0.02)
+
+
+def start_desktop(test_class, desktop):
+    """Gives test_class the desktop, started afresh on an emptied output folder (its log folder). The desktop is
+    stopped when the class is done, also when starting it fails half-way."""
+    shutil.rmtree(desktop.log_folder, ignore_errors=True)
+    os.makedirs(desktop.log_folder)
+    test_class.desktop = desktop
+    test_class.addClassCleanup(desktop.stop)
+    desktop.start()
 
 
 def run_tests(test_class, what, deadline_seconds, output_note):

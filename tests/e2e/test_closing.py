@@ -10,7 +10,6 @@ each close exactly the windows still due stay on the screen, and after the last 
 
 import itertools
 import os
-import shutil
 import subprocess
 import sys
 import unittest
@@ -19,7 +18,7 @@ from Xlib import X, display, protocol
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, run_tests, wait_for  # noqa: E402
+from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
 from test_tallimo import ABOUT, EXIT, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT, Window  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
@@ -53,11 +52,7 @@ class ClosingOrderTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        shutil.rmtree(OUTPUT, ignore_errors=True)
-        os.makedirs(OUTPUT)
-        cls.desktop = Desktop(OUTPUT)
-        cls.addClassCleanup(cls.desktop.stop)
-        cls.desktop.start()
+        start_desktop(cls, Desktop(OUTPUT))
 
     def open_all_windows(self, folder):
         """Starts the program and opens its four windows; gives the program and its windows by kind."""

@@ -10,14 +10,13 @@ desktop's logs go to $TALLIMO_E2E_OUTPUT.
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, run_tests  # noqa: E402
+from desktop import Desktop, run_tests, start_desktop  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
@@ -36,11 +35,7 @@ class ScreenReaderTaskTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        shutil.rmtree(OUTPUT, ignore_errors=True)
-        os.makedirs(OUTPUT)
-        cls.desktop = Desktop(OUTPUT)
-        cls.addClassCleanup(cls.desktop.stop)
-        cls.desktop.start()
+        start_desktop(cls, Desktop(OUTPUT))
         os.environ.update({key: cls.desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                                                   "XDG_RUNTIME_DIR")})
         cls.reader = ScreenReader()

@@ -10,14 +10,13 @@ $TALLIMO_E2E_OUTPUT, one folder per test.
 
 import math
 import os
-import shutil
 import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, run_tests  # noqa: E402
+from desktop import Desktop, run_tests, start_desktop  # noqa: E402
 from screenreader import ScreenReader, settle  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
@@ -141,11 +140,7 @@ class ProgramTest(unittest.TestCase):
 class TallimoTest(ProgramTest):
     @classmethod
     def setUpClass(cls):
-        shutil.rmtree(OUTPUT, ignore_errors=True)
-        os.makedirs(OUTPUT)
-        cls.desktop = Desktop(OUTPUT)
-        cls.addClassCleanup(cls.desktop.stop)  # also when starting fails half-way
-        cls.desktop.start()
+        start_desktop(cls, Desktop(OUTPUT))
         # The screen reader in this process reads the same buses; it finds them in the environment.
         os.environ.update({key: cls.desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                                                                   "XDG_RUNTIME_DIR")})

@@ -10,7 +10,6 @@ Each window's screenshot under each theme and the table of measured ratios go to
 """
 
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -18,7 +17,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, run_tests, wait_for  # noqa: E402
+from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
 from test_tallimo import ABOUT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT, Window  # noqa: E402
 
 PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
@@ -167,11 +166,7 @@ class ThemeTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        shutil.rmtree(OUTPUT, ignore_errors=True)
-        os.makedirs(OUTPUT)
-        cls.desktop = Desktop(OUTPUT)
-        cls.addClassCleanup(cls.desktop.stop)
-        cls.desktop.start()
+        start_desktop(cls, Desktop(OUTPUT))
 
     def start_program(self, theme):
         env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb", LC_ALL="en_US.UTF-8", QT_QPA_PLATFORMTHEME="gtk3",

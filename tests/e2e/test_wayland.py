@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, run_tests  # noqa: E402
+from desktop import Desktop, run_tests, start_desktop  # noqa: E402
 from screenreader import ScreenReader, settle  # noqa: E402
 from sway import SwayDesktop  # noqa: E402
 from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY,  # noqa: E402
@@ -57,11 +57,7 @@ class WaylandTest(ProgramTest):
         if missing:
             raise AssertionError("missing for the Wayland test: " + ", ".join(missing) + " (tools/dev.sh test "
                                  "installs the packages)")
-        shutil.rmtree(OUTPUT, ignore_errors=True)
-        os.makedirs(OUTPUT)
-        cls.desktop = SwayDesktop(OUTPUT, os.path.abspath(POINTER))
-        cls.addClassCleanup(cls.desktop.stop)
-        cls.desktop.start()
+        start_desktop(cls, SwayDesktop(OUTPUT, os.path.abspath(POINTER)))
         os.environ.pop("DISPLAY", None)
         os.environ.update({key: cls.desktop.env[key] for key in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
         cls.reader = ScreenReader()
