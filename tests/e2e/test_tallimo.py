@@ -130,6 +130,30 @@ class ProgramTest(unittest.TestCase):
     def click(self, window, control, button=1):
         self.desktop.click(*window.centre_of(*control), button=button)
 
+    def scroll_help_up_and_back(self, helper, term):
+        """Holds the help window's Scroll Up until its content has moved, lets go and sees it stop, then holds Scroll
+        Down until the term is back at its first place, where it stays while the arrow is still held. Gives the
+        screenshot taken at the end."""
+        top = self.reader.extents(term)[1]
+        # Held down, Scroll Up moves the content up 100 twips every 50 ms; it stops when let go.
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_UP))
+        self.desktop.press(1)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] <= top - pixels(500), "the help to scroll up")
+        self.desktop.release(1)
+        stopped = self.reader.steady(lambda: self.reader.extents(term)[1], "the help to stop scrolling")
+        self.shot("scrolled up")
+        self.assertLess(stopped, top)
+        settle(0.3)  # six ticks: long enough for a timer still running to show
+        self.assertEqual(self.reader.extents(term)[1], stopped)
+
+        # Held down, Scroll Down brings it back to where it started and stops there.
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_DOWN))
+        self.desktop.press(1)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] == top, "the help to scroll back")
+        settle(0.3)  # still held: it stays at its first place
+        self.desktop.release(1)
+        return self.shot("scrolled back")
+
     def exit_status(self, timeout=20):
         try:
             return self.program.wait(timeout)
@@ -342,25 +366,7 @@ class TallimoTest(ProgramTest):
                               pixels(place[3])), name)
         term = self.reader.control(help_window, "label", "Simple Interest:")
         top = self.reader.extents(term)[1]
-
-        # Held down, Scroll Up moves the content up 100 twips every 50 ms; it stops when let go.
-        self.desktop.move_pointer(*helper.centre_of(*SCROLL_UP))
-        self.desktop.press(1)
-        self.reader.wait_for(lambda: self.reader.extents(term)[1] <= top - pixels(500), "the help to scroll up")
-        self.desktop.release(1)
-        stopped = self.reader.steady(lambda: self.reader.extents(term)[1], "the help to stop scrolling")
-        self.shot("scrolled up")
-        self.assertLess(stopped, top)
-        settle(0.3)  # six ticks: long enough for a timer still running to show
-        self.assertEqual(self.reader.extents(term)[1], stopped)
-
-        # Held down, Scroll Down brings it back to where it started and stops there.
-        self.desktop.move_pointer(*helper.centre_of(*SCROLL_DOWN))
-        self.desktop.press(1)
-        self.reader.wait_for(lambda: self.reader.extents(term)[1] == top, "the help to scroll back")
-        settle(0.3)  # still held: it stays at its first place
-        self.desktop.release(1)
-        self.shot("scrolled back")
+        self.scroll_help_up_and_back(helper, term)
         self.assertEqual(self.reader.extents(term)[1], top)
 
     def test_exit_closes_every_window_and_ends_the_program(self):

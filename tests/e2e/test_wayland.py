@@ -18,10 +18,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, run_tests, start_desktop  # noqa: E402
-from screenreader import ScreenReader, settle  # noqa: E402
+from screenreader import ScreenReader  # noqa: E402
 from sway import SwayDesktop  # noqa: E402
 from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY,  # noqa: E402
-                          MENU_PICTURE_SPOT, RESULT, SCROLL_DOWN, SCROLL_UP, YELLOW, ProgramTest, Window, pixels)
+                          MENU_PICTURE_SPOT, RESULT, YELLOW, ProgramTest, Window)
 
 POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/wayland/tallimo-virtual-pointer")
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-wayland"))
@@ -128,23 +128,7 @@ class WaylandTest(ProgramTest):
         self.assert_drags(helper, HELP_BANNER, (60, 30))
         before = self.shot("help moved")
         term = self.reader.control(help_window, "label", "Simple Interest:")
-        top = self.reader.extents(term)[1]
-
-        self.desktop.move_pointer(*helper.centre_of(*SCROLL_UP))
-        self.desktop.press(1)
-        self.reader.wait_for(lambda: self.reader.extents(term)[1] <= top - pixels(500), "the help to scroll up")
-        self.desktop.release(1)
-        stopped = self.reader.steady(lambda: self.reader.extents(term)[1], "the help to stop scrolling")
-        self.shot("scrolled up")
-        settle(0.3)  # six ticks: long enough for a timer still running to show
-        self.assertEqual(self.reader.extents(term)[1], stopped)
-
-        self.desktop.move_pointer(*helper.centre_of(*SCROLL_DOWN))
-        self.desktop.press(1)
-        self.reader.wait_for(lambda: self.reader.extents(term)[1] == top, "the help to scroll back")
-        settle(0.3)  # still held: it stays at its first place
-        self.desktop.release(1)
-        after = self.shot("scrolled back")
+        after = self.scroll_help_up_and_back(helper, term)
         # Back in its place, as drawn: the help window looks as it did before it scrolled.
         area = helper.area_of(0, 0, 8340, 6870)
         self.assertEqual(self.desktop.pixels(after, *area), self.desktop.pixels(before, *area))
