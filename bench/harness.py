@@ -18,7 +18,7 @@ is the program's. Each run records
     click_ms        a button-1 click there (press and release together) to the first drawing that reaches the
                     result's rectangle, --result-at NAME=X,Y,WIDTH,HEIGHT (anywhere without it): a button's own
                     pressed look is drawn before what its click brings about
-    click_frame_ms  to the end of the frame that drawing belongs to
+    click_first_ms  the click to the first drawing anywhere
   with --frames MS, after settling (and after the click, if any), for MS milliseconds:
     frames          the frames drawn
     frame_med_ms    the median, 95th percentile and longest interval between the starts of consecutive frames,
@@ -43,6 +43,7 @@ import os
 import secrets
 import select
 import shlex
+import shutil
 import signal
 import socket
 import statistics
@@ -55,7 +56,7 @@ import zlib
 
 from Xlib import X
 from Xlib import display as xdisplay
-from Xlib.ext import damage, res, xtest  # noqa: F401 (the extensions' methods are added on connecting)
+from Xlib.ext import damage, res
 
 SCREEN = (1920, 1080)
 # Drawing requests that follow one another this closely are one frame: a toolkit hands a repaint to the server in a
@@ -69,32 +70,19 @@ METRICS = [
     ("paint_ms", "ms", 2, "exec to the first drawing in it"),
     ("cpu_paint_ms", "ms", 2, "CPU time to that drawing"),
     ("settle_ms", "ms", 1, "exec to drawing settled"),
-    ("rss_mib", "MiB", 2, "resident memory, settled"),
-    ("private_mib", "MiB", 2, "private memory, settled"),
+    ("rss_mib", "MiB", 2, "resident memory when settled"),
+    ("private_mib", "MiB", 2, "private memory when settled"),
     ("click_ms", "ms", 2, "click to the result drawn"),
-    ("click_frame_ms", "ms", 2, "click to the end of that frame"),
+    ("click_first_ms", "ms", 2, "click to the first drawing"),
     ("frames", "", 0, "frames drawn"),
-    ("frame_med_ms", "ms", 2, "frame interval, median"),
-    ("frame_p95_ms", "ms", 2, "frame interval, 95th percentile"),
-    ("frame_max_ms", "ms", 2, "frame interval, longest"),
+    ("frame_med_ms", "ms", 2, "frame interval: median"),
+    ("frame_p95_ms", "ms", 2, "frame interval: 95th percentile"),
+    ("frame_max_ms", "ms", 2, "frame interval: longest"),
 ]
 METRIC_NAMES = [name for name, *_ in METRICS]
 
 
 # Statistics ----------------------------------------------------------------------------------------------------------
-
-
-def percentile(values, fraction):
-    """The value below which the given fraction of values lies, interpolated linearly between the two nearest ranks
-    (0.5 is the median, 1.0 the largest)."""
-    if not values:
-        raise ValueError("percentile of no values")
-    ordered = sorted(values)
-    rank = (len(ordered) - 1) * fraction
-    below = int(rank)
-    if below + 1 >= len(ordered):
-        return ordered[-1]
-    return ordered[below] + (rank - below) * (ordered[below + 1] - ordered[below])
 
 
 def group_frames(stamps, gap=FRAME_GAP_NS):
@@ -112,6 +100,44 @@ def frame_intervals(frames, pause):
     """The intervals between the starts of consecutive frames, without those longer than pause."""
     starts = [start for start, _ in frames]
     return [later - earlier for earlier, later in zip(starts, starts[1:]) if later - earlier <= pause]
+
+
+def frame_figures(stamps, pause):
+    """The frames that drawings at these times make, and the median, 95th percentile (interpolated between the
+    nearest ranks) and longest of the intervals between them, pauses left out, in milliseconds."""
+    frames = group_frames(stamps)
+    intervals = [ms(interval) for interval in frame_intervals(frames, pause)]
+    figures = {"frames": len(frames)}
+    if intervals:
+        p95 = statistics.quantiles(intervals, n=20, method="inclusive")[-1] if len(intervals) > 1 else intervals[0]
+        figures.update(frame_med_ms=statistics.median(intervals), frame_p95_ms=p95, frame_max_ms=max(intervals))
+    return figures
+
+
+def first_drawing(drawings, since, rect=None):
+    """The time of the first drawing at or after since that reaches rect (x, y, width, height), or any drawing
+    without one; None when there is none."""
+    for stamp, *area in drawings:
+        if stamp >= since and (rect is None or overlaps(area, rect)):
+            return stamp
+    return None
+
+
+def click_times(drawings, clicked, result=None):
+    """The time from a click to the first drawing that reaches the result's rectangle, and to the first drawing of
+    all, in milliseconds; None when the result was not drawn."""
+    drawn = first_drawing(drawings, clicked, result)
+    if drawn is None:
+        return None
+    return ms(drawn - clicked), ms(first_drawing(drawings, clicked) - clicked)
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def ms(nanoseconds):
+    return nanoseconds / NS_PER_MS
 
 
 def summarise(rows, names, reference):
@@ -223,7 +249,7 @@ class Screen:
             self.close()
             raise
 
-    def _spawn(self, argv, **options):
+    def spawn(self, argv, **options):
         process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, stderr=self.log,
                                    start_new_session=True, **options)
         self.processes.append(process)
@@ -236,7 +262,7 @@ class Screen:
         self.env["XAUTHORITY"] = authority
         # Xvfb picks a free display itself and writes its number to the pipe.
         read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
                      "-nolisten", "tcp", "-noreset", "-auth", authority], stdout=self.log, pass_fds=(write_end,))
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -246,7 +272,7 @@ class Screen:
         self.env["DISPLAY"] = ":" + number
 
     def _start_bus(self):
-        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1",
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1",
                            "--address=unix:path=" + os.path.join(self.folder, "bus")], stdout=subprocess.PIPE)
         address = bus.stdout.readline().decode().strip()
         bus.stdout.close()
@@ -272,7 +298,7 @@ class Screen:
             self.display.close()
         for process in reversed(self.processes):
             end_group(process)
-        subprocess.run(["rm", "-rf", self.folder], check=False)
+        shutil.rmtree(self.folder, ignore_errors=True)
 
     # Events ----------------------------------------------------------------------------------------------------------
 
@@ -304,16 +330,19 @@ class Screen:
         elif event.type == X.DestroyNotify:
             self.windows.pop(event.window.id, None)
 
-    def wait(self, condition, timeout, what):
-        """Takes in events until condition() gives something other than None, and returns that."""
+    def wait(self, condition, timeout, what, process=None):
+        """Takes in events until condition() gives something other than None, and returns that; fails when the
+        process ends first."""
         deadline = time.monotonic() + timeout
         while True:
             found = condition()
             if found is not None:
                 return found
+            if process and process.poll() is not None:
+                raise RuntimeError(f"{process.args[0]} ended with status {process.returncode} before {what}")
             left = deadline - time.monotonic()
             if left <= 0:
-                raise TimeoutError(f"no {what} within {timeout} s")
+                raise TimeoutError(f"waited {timeout} s in vain until {what}")
             self.pump(left)
 
     def wait_still(self, quiet, cap):
@@ -333,12 +362,6 @@ class Screen:
     def forget_drawings(self):
         self.drawings = []
         self.last_drawing = 0
-
-    def first_drawing(self, since, rect=None):
-        for stamp, x, y, width, height in self.drawings:
-            if stamp >= since and (rect is None or overlaps((x, y, width, height), rect)):
-                return stamp
-        return None
 
     def mapped(self):
         return [window for window, state in self.windows.items() if state[5]]
@@ -372,10 +395,6 @@ class Screen:
         write_png(path, width, height, bytes(rgb))
 
 
-def overlaps(a, b):
-    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
-
-
 def clip(rect):
     x, y = max(rect[0], 0), max(rect[1], 0)
     return x, y, min(rect[0] + rect[2], SCREEN[0]) - x, min(rect[1] + rect[3], SCREEN[1]) - y
@@ -389,25 +408,22 @@ def bounds(rects):
 # One run -------------------------------------------------------------------------------------------------------------
 
 
-def ms(nanoseconds):
-    return nanoseconds / NS_PER_MS
-
-
 def run_once(screen, argv, options, click_at=None, result_at=None, shot=None):
     """Starts the program, measures it and ends it; returns its figures."""
     row = {}
     screen.maps = []
     screen.forget_drawings()
-    process = screen._spawn(argv, stdout=screen.log)
+    process = screen.spawn(argv, stdout=screen.log)
     # Popen returns once the child's exec has closed the pipe it keeps to report a failed exec: the clock starts
     # there, with the program's own loading, and not with the harness's fork.
     started = time.monotonic_ns()
     cpu_clock = cpu_clock_of(process.pid)
     try:
         mapped, window = screen.wait(lambda: screen.maps[0] if screen.maps else None, options.timeout,
-                                     "window mapped")
+                                     "a window was mapped", process)
         rect = screen.windows[window][:4]
-        painted = screen.wait(lambda: screen.first_drawing(mapped, rect), options.timeout, "drawing in the window")
+        painted = screen.wait(lambda: first_drawing(screen.drawings, mapped, rect), options.timeout,
+                              "its window was drawn", process)
         cpu = time.clock_gettime_ns(cpu_clock)
         row["map_ms"], row["paint_ms"] = ms(mapped - started), ms(painted - started)
 
@@ -426,24 +442,16 @@ def run_once(screen, argv, options, click_at=None, result_at=None, shot=None):
             screen.forget_drawings()
             clicked = screen.click()
             result = (rect[0] + result_at[0], rect[1] + result_at[1], *result_at[2:]) if result_at else None
-            first = screen.wait(lambda: screen.first_drawing(clicked, result), options.timeout, "the result drawn")
-            screen.wait_still(FRAME_GAP_NS / 1e9, 1)
-            frame = next(f for f in group_frames([d[0] for d in screen.drawings]) if f[0] <= first <= f[1])
-            row["click_ms"] = ms(first - clicked)
-            row["click_frame_ms"] = ms(frame[1] - clicked)
+            screen.wait(lambda: first_drawing(screen.drawings, clicked, result), options.timeout,
+                        "the click's result was drawn", process)
+            row["click_ms"], row["click_first_ms"] = click_times(screen.drawings, clicked, result)
 
         if options.frames:
             screen.forget_drawings()
             end = time.monotonic_ns() + options.frames * NS_PER_MS
             while time.monotonic_ns() < end:
                 screen.pump((end - time.monotonic_ns()) / 1e9)
-            frames = group_frames([d[0] for d in screen.drawings])
-            intervals = [ms(i) for i in frame_intervals(frames, options.pause * NS_PER_MS)]
-            row["frames"] = len(frames)
-            if intervals:
-                row["frame_med_ms"] = statistics.median(intervals)
-                row["frame_p95_ms"] = percentile(intervals, 0.95)
-                row["frame_max_ms"] = max(intervals)
+            row.update(frame_figures([d[0] for d in screen.drawings], options.pause * NS_PER_MS))
 
         if shot:
             screen.shoot(shot, bounds([screen.windows[w][:4] for w in screen.mapped()] or [rect]))
@@ -453,7 +461,7 @@ def run_once(screen, argv, options, click_at=None, result_at=None, shot=None):
         screen.processes.remove(process)
     # The program's windows are gone once the server has noticed its connection closing; the root window's repaint
     # where they were is drawing too, and must be over before the next program starts.
-    screen.wait(lambda: None if screen.mapped() else True, options.timeout, "the program's windows to go")
+    screen.wait(lambda: None if screen.mapped() else True, options.timeout, "the program's windows went")
     screen.wait_still(0.1, 2)
     return row
 
@@ -516,74 +524,76 @@ def places(parser, options, flag, entries, count):
     return found
 
 
-def format_table(summary, options):
+def format_table(summary, names, reference):
     """The medians with their minima and maxima, one line a figure, and each program's ratio to the reference."""
-    others = [name for name in options.names if name != options.ref]
+    others = [name for name in names if name != reference]
     cells = {}
-    for metric, unit, decimals, _ in METRICS:
-        for name in options.names:
+    for metric, _, decimals, _ in METRICS:
+        for name in names:
             figure = summary[name].get(metric)
             if figure:
                 cells[metric, name] = (f"{figure['median']:.{decimals}f} "
                                        f"[{figure['min']:.{decimals}f}, {figure['max']:.{decimals}f}]")
-    width = max([len(cell) for cell in cells.values()] + [len(name) for name in options.names]) + 2
-    lines = [f"{'':<38}" + "".join(f"{name:>{width}}" for name in options.names)
-             + "".join(f"{name + ' / ' + options.ref:>{max(len(name) + len(options.ref) + 5, 8)}}" for name in others)]
-    for metric, unit, decimals, what in METRICS:
-        if not any((metric, name) in cells for name in options.names):
-            continue
-        label = f"{what}{', ' + unit if unit else ''}"
-        line = f"{label:<38}" + "".join(f"{cells.get((metric, name), '-'):>{width}}" for name in options.names)
-        for name in others:
-            ratio = summary[name].get(metric, {}).get("ratio")
-            text = f"{ratio:.2f}" if ratio is not None else "-"
-            line += f"{text:>{max(len(name) + len(options.ref) + 5, 8)}}"
-        lines.append(line)
+    width = max([len(cell) for cell in cells.values()] + [len(name) for name in names]) + 2
+    ratio_headers = [f"{name} / {reference}" for name in others]
+    labels = {metric: what + (", " + unit if unit else "") for metric, unit, _, what in METRICS}
+    label_width = max(len(label) for label in labels.values())
+    lines = [" " * label_width + "".join(f"{name:>{width}}" for name in names)
+             + "".join(f"{header:>{len(header) + 2}}" for header in ratio_headers)]
+    for metric, *_ in METRICS:
+        if any((metric, name) in cells for name in names):
+            line = f"{labels[metric]:<{label_width}}"
+            line += "".join(f"{cells.get((metric, name), '-'):>{width}}" for name in names)
+            for name, header in zip(others, ratio_headers):
+                ratio = summary[name].get(metric, {}).get("ratio")
+                line += f"{'-' if ratio is None else f'{ratio:.2f}':>{len(header) + 2}}"
+            lines.append(line)
     return "\n".join(lines)
 
 
 def main(argv):
     options = parse_arguments(argv)
     log = open(options.log, "ab") if options.log else subprocess.DEVNULL
+    runs_file = open(options.csv, "w", newline="") if options.csv else None
+    if runs_file:
+        writer = csv.DictWriter(runs_file, ["program", "run", "warmup", "load"] + METRIC_NAMES)
+        writer.writeheader()
     rows = []
-    load_before = os.getloadavg()
     screen = Screen(log)
     try:
-        rounds = options.warmup + options.runs
-        for number in range(rounds):
+        last = options.warmup + options.runs - 1
+        for number in range(last + 1):
+            warmup = number < options.warmup
+            progress = (f"warm-up {number + 1}/{options.warmup}" if warmup
+                        else f"run {number - options.warmup + 1}/{options.runs}")
             for name in options.names:
-                warmup = number < options.warmup
-                last = number == rounds - 1
-                shot = f"{options.shots}-{name}.png" if options.shots and last else None
-                print(f"\r{'warm-up' if warmup else 'run'} {number - options.warmup + 1 if not warmup else number + 1}"
-                      f"/{options.runs if not warmup else options.warmup} {name:<20}", end="", file=sys.stderr,
-                      flush=True)
+                shot = f"{options.shots}-{name}.png" if options.shots and number == last else None
+                print(f"\r{progress} {name:<24}", end="", file=sys.stderr, flush=True)
+                load = os.getloadavg()[0]
                 row = run_once(screen, shlex.split(options.commands[name]), options, options.clicks.get(name),
                                options.results.get(name), shot)
-                rows.append(dict(row, program=name, run=number - options.warmup + 1, warmup=int(warmup)))
+                rows.append(dict(row, program=name, run=number - options.warmup + 1, warmup=int(warmup), load=load))
+                if runs_file:
+                    writer.writerow(rows[-1])
+                    runs_file.flush()
         print(file=sys.stderr)
     finally:
         screen.close()
-    load_after = os.getloadavg()
+        if runs_file:
+            runs_file.close()
 
     measured = [row for row in rows if not row["warmup"]]
     summary = summarise(measured, options.names, options.ref)
-    loads = " ".join(f"{v:.2f}" for v in load_before) + " -> " + " ".join(f"{v:.2f}" for v in load_after)
+    loads = [row["load"] for row in rows]
     print(f"{options.runs} runs of each program after {options.warmup} warm-up, interleaved; medians [min, max]; "
-          f"load average (1, 5, 15 min) {loads}")
-    print(format_table(summary, options))
-
-    if options.csv:
-        with open(options.csv, "w", newline="") as out:
-            writer = csv.DictWriter(out, ["program", "run", "warmup"] + METRIC_NAMES)
-            writer.writeheader()
-            writer.writerows(rows)
+          f"load average (1 min) {min(loads):.2f} to {max(loads):.2f}")
+    print(format_table(summary, options.names, options.ref))
     if options.json:
         with open(options.json, "w") as out:
             json.dump({"date": datetime.datetime.now(datetime.timezone.utc).isoformat(timespec="seconds"),
                        "runs": options.runs, "warmup": options.warmup, "reference": options.ref,
-                       "load_before": load_before, "load_after": load_after, "commands": options.commands,
-                       "summary": summary}, out, indent=1)
+                       "load": [min(loads), max(loads)], "commands": options.commands, "summary": summary},
+                      out, indent=1)
     return 0
 
 
