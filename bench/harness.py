@@ -165,7 +165,8 @@ def memory_of(status_text):
 
     def mib(key):
         value, unit = fields[key].split()
-        assert unit == "kB", unit
+        if unit != "kB":
+            raise ValueError(f"{key} in {unit}, not kB")
         return int(value) / 1024
 
     return mib("VmRSS"), mib("RssAnon")
