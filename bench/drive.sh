@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts a program on the current display and drives it with xdotool the way a user would, so that startup-bench
-# can time what follows; then waits for the program, which startup-bench ends. Used by bench/startup.sh:
+# Starts a program on the current display and drives it with xdotool the way a user would, so that bench/harness.py
+# can time what follows; then waits for the program, which the harness ends. Used by bench/startup.sh:
 #   drive.sh result-click TALLIMO   choose Compound Interest and type 1000, 5, 10 and 12 into its fields, then take
 #                                   the keyboard focus away (no caret blinks); the benchmark clicks the result field
 #   drive.sh help-scroll TALLIMO    open the help window and, a second later, hold the up arrow down until the
