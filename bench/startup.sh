@@ -19,6 +19,7 @@
 # move with the load: compare only the ratios from one invocation, and use 15 runs or more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/packages.sh
 
 runs=${1:-21}
 [[ $runs =~ ^[0-9]+$ ]] && [ "$runs" -ge 3 ] || {
@@ -30,17 +31,7 @@ runs=${1:-21}
 # bus), the driver (xdotool) and xvfb-run for bench_help_scroll (xauth).
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
     python3 python3-xlib xvfb dbus-daemon xdotool xauth)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel 2 --target tallimo tallimo-floor tallimo-timer-floor bench_help_scroll

@@ -6,6 +6,7 @@
 # and builds incrementally into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/packages.sh
 
 run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-liberation)
 # The end-to-end test drives the program on a private X server and reads it through the accessibility bus; the
@@ -17,19 +18,6 @@ test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick dbus at-spi2-core 
     python3-xlib sway qt6-wayland wtype grim libwayland-dev pkg-config libbenchmark-dev qt6-base-private-dev
     desktop-file-utils appstream file dpkg-dev clang-14 libclang-rt-14-dev llvm-14 qt6-gtk-platformtheme
     gnome-themes-extra)
-
-install_missing() {
-    local missing=() package
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
 
 # Configuring again is quick, and it finds packages installed since the last run.
 configure() {

@@ -11,6 +11,7 @@
 # build/fuzz/logs/<target>.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/packages.sh
 
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
@@ -18,17 +19,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(read_number format_fixed calculate)
 
 packages=(cmake make clang-14 libclang-rt-14-dev llvm-14)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 # A folder that the main build already configured is built as it is.
 if [ ! -f build/fuzz/CMakeCache.txt ]; then
