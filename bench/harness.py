@@ -371,10 +371,8 @@ class Screen:
 
     def owner_pid(self, window):
         reply = self.display.res_query_client_ids([{"client": window, "mask": res.LocalClientPIDMask}])
-        for entry in reply.ids:
-            if entry.spec.mask & res.LocalClientPIDMask and entry.value:
-                return entry.value[0]
-        return None
+        # The reply holds only the kinds of id asked for: here the process id, when the server knows it.
+        return next((entry.value[0] for entry in reply.ids if entry.value), None)
 
     def move_pointer(self, x, y):
         self.display.xtest_fake_input(X.MotionNotify, x=x, y=y)

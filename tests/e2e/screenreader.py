@@ -5,6 +5,7 @@ uses them as a screen reader's user does: by their actions and by writing into t
 Needs the desktop's buses in os.environ (DISPLAY, DBUS_SESSION_BUS_ADDRESS) before it is created.
 """
 
+import os
 import time
 import warnings
 
@@ -31,6 +32,12 @@ class ScreenReader:
         self.windows_shown = []
         self._window_listener = Atspi.EventListener.new(self._see_window)
         self._window_listener.register("object:state-changed:showing")
+
+    @classmethod
+    def of(cls, desktop, buses=("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")):
+        """A screen reader in this process on the desktop's buses, which it finds in the environment."""
+        os.environ.update({key: desktop.env[key] for key in buses})
+        return cls()
 
     def _hear(self, event):
         # What is heard: the kind of change, and the control's name and description as they are now.

@@ -36,9 +36,7 @@ class ScreenReaderTaskTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         start_desktop(cls, Desktop(OUTPUT))
-        os.environ.update({key: cls.desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                                                                  "XDG_RUNTIME_DIR")})
-        cls.reader = ScreenReader()
+        cls.reader = ScreenReader.of(cls.desktop)
 
     def setUp(self):
         self.step = 0

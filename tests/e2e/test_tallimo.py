@@ -165,10 +165,7 @@ class TallimoTest(ProgramTest):
     @classmethod
     def setUpClass(cls):
         start_desktop(cls, Desktop(OUTPUT))
-        # The screen reader in this process reads the same buses; it finds them in the environment.
-        os.environ.update({key: cls.desktop.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
-                                                                  "XDG_RUNTIME_DIR")})
-        cls.reader = ScreenReader()
+        cls.reader = ScreenReader.of(cls.desktop)
 
     # Reading the main window -------------------------------------------------------------------------------------
 

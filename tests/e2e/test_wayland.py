@@ -59,8 +59,7 @@ class WaylandTest(ProgramTest):
                                  "installs the packages)")
         start_desktop(cls, SwayDesktop(OUTPUT, os.path.abspath(POINTER)))
         os.environ.pop("DISPLAY", None)
-        os.environ.update({key: cls.desktop.env[key] for key in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
-        cls.reader = ScreenReader()
+        cls.reader = ScreenReader.of(cls.desktop, ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"))
 
     def new_window(self, count, kind):
         """The program's window of that kind, told by its size, once the program has count windows and the window is
