@@ -3,9 +3,9 @@
 # are drawn in and Qt's X11 platform plugin are not linked, so they are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallimo)
-set(CPACK_PACKAGE_VENDOR Morvane)
+set(CPACK_PACKAGE_VENDOR ${TALLIMO_VENDOR})
 set(CPACK_PACKAGE_CONTACT "Morvane <support@morvane.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interest and loan calculator")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${TALLIMO_SUMMARY})
 set(CPACK_PACKAGE_DESCRIPTION
     "Tallimo answers five everyday interest and loan questions: simple interest, compound interest, the effective \
 annual rate of a compounded rate, the monthly payment of an amortized loan and the balance still owed on a loan.")

@@ -1,5 +1,5 @@
-// What the windows share: the regional settings read from a locale, the click of a label, and the pictures embedded
-// ready to draw.
+// What the windows share: the regional settings read from a locale or a regional-settings panel, the click of a label,
+// and the pictures embedded ready to draw.
 
 #include "label.h"
 #include "numbers.h"
@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(PanelNumberFormat)
+
 class TestCommon final : public QObject {
     Q_OBJECT
 
@@ -18,6 +20,8 @@ private slots:
     void regionalSettings();
     void unusableSymbols_data();
     void unusableSymbols();
+    void panelNumberFormat_data();
+    void panelNumberFormat();
     void labelClick_data();
     void labelClick();
     void embeddedPictures_data();
@@ -100,6 +104,42 @@ void TestCommon::unusableSymbols()
     QCOMPARE(settings.primaryGroupSize, primary);
     // Whatever the symbols, a result is written with them and without a crash.
     QVERIFY(!calc::formatFixed(1234567.891, 2, settings).empty());
+}
+
+void TestCommon::panelNumberFormat_data()
+{
+    QTest::addColumn<PanelNumberFormat>("format");
+    QTest::addColumn<QString>("large");
+    QTest::addColumn<QString>("small");
+
+    QTest::newRow("English (United States)") << PanelNumberFormat{".", ",", "3;0", "1", "1"} << "-1,234,567.89"
+                                             << "-0.50";
+    QTest::newRow("decimal comma, grouping dot, 3;2, no leading zero, parentheses")
+        << PanelNumberFormat{",", ".", "3;2;0", "0", "0"} << "(12.34.567,89)" << "(,50)";
+    QTest::newRow("one group only") << PanelNumberFormat{".", ",", "3", "1", "2"} << "- 1234,567.89" << "- 0.50";
+    QTest::newRow("no grouping") << PanelNumberFormat{".", ",", "0;0", "1", "3"} << "1234567.89-" << "0.50-";
+    QTest::newRow("no grouping symbol") << PanelNumberFormat{",", "", "3;0", "1", "4"} << "1234567,89 -"
+                                        << "0,50 -";
+    QTest::newRow("symbols of several characters") << PanelNumberFormat{"<>", "  ", " 3;0", "1", "1"}
+                                                   << "-1  234  567<>89" << "-0<>50";
+    QTest::newRow("unknown negative form: a leading minus") << PanelNumberFormat{".", ",", "3;0", "1", "9"}
+                                                            << "-1,234,567.89" << "-0.50";
+    QTest::newRow("unusable symbols: English (United States)") << PanelNumberFormat{",", ",", "3;2;0", "0", "0"}
+                                                               << "-1,234,567.89" << "-0.50";
+    QTest::newRow("nothing could be read: English (United States)") << PanelNumberFormat{} << "-1,234,567.89"
+                                                                    << "-0.50";
+}
+
+// The format a regional-settings panel keeps, as the results show it.
+void TestCommon::panelNumberFormat()
+{
+    QFETCH(PanelNumberFormat, format);
+    QFETCH(QString, large);
+    QFETCH(QString, small);
+
+    const calc::RegionalSettings settings = regionalSettingsFrom(format);
+    QCOMPARE(QString::fromStdString(calc::formatFixed(-1234567.891, 2, settings)), large);
+    QCOMPARE(QString::fromStdString(calc::formatFixed(-0.5, 2, settings)), small);
 }
 
 void TestCommon::labelClick_data()

@@ -16,5 +16,25 @@ calc::RegionalSettings regionalSettingsOf(const QLocale &locale);
 // of English (United States); an empty group symbol means no grouping.
 calc::RegionalSettings regionalSettingsFrom(const QString &decimal, const QString &group, const QString &grouped);
 
-// The settings of the user's locale (LC_ALL, LC_NUMERIC or LANG).
+// A number format as a desktop's regional-settings panel keeps it, in the panel's own terms:
+// - the decimal and digit-grouping symbols;
+// - the grouping: group sizes from the decimal symbol leftwards, separated by semicolons, where a final 0 repeats
+//   the size before it: "3;0" gives 1,234,567, "3;2;0" gives 12,34,567, "3" gives 1234,567 and "0" no grouping;
+// - the leading zero: "1" writes 0.5, "0" writes .5;
+// - the negative-number form as the number of its choice: "0" (1.1), "1" -1.1, "2" - 1.1, "3" 1.1- and "4" 1.1 -.
+struct PanelNumberFormat {
+    QString decimal;
+    QString group;
+    QString grouping;
+    QString leadingZero;
+    QString negativeForm;
+};
+
+// The settings of such a format. Symbols that cannot be used give the settings of English (United States), as
+// above; an unknown negative form writes a leading minus. A grouping whose last size is not 0 and that has more
+// than one size ("3;2") is taken as repeating its last size, the nearest the calculation library writes.
+calc::RegionalSettings regionalSettingsFrom(const PanelNumberFormat &format);
+
+// The settings of the user's own number format: on Windows those chosen in the regional settings of the Control
+// Panel; elsewhere those of the user's locale (LC_ALL, LC_NUMERIC or LANG).
 calc::RegionalSettings systemRegionalSettings();

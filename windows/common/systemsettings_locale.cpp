@@ -1,0 +1,8 @@
+#include "systemsettings.h"
+
+#include <QLocale>
+
+calc::RegionalSettings systemRegionalSettings()
+{
+    return regionalSettingsOf(QLocale::system());
+}
