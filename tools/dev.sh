@@ -44,6 +44,8 @@ test)
     cmake --build build --parallel 2
     ctest --test-dir build --output-on-failure --parallel 2
     test_under_sanitizers
+    # The Windows program, its installer and zip, cross-built and tested under Wine (installs what it needs itself).
+    tools/windows/build.sh test
     ;;
 *)
     echo "usage: tools/dev.sh run | test" >&2

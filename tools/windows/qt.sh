@@ -71,6 +71,12 @@ source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
     exit 1
 }
 
+# The licence texts of Qt and of the libraries it bundles go with its DLLs: Qt's own and Debian's account of every
+# copyright in the source.
+mkdir -p "$prefix/licenses"
+cp "$source_dir"/LICENSES/*.txt "$prefix/licenses/"
+cp "$source_dir/debian/copyright" "$prefix/licenses/copyright"
+
 # The source and the objects are no longer needed; the log stays beside the prefix.
 rm -rf "$work"
 echo "$version $key" >"$prefix/.complete"

@@ -1,0 +1,56 @@
+# The Windows program's two packages, made on Debian by CPack (cpack -G "NSIS;ZIP" in the build folder, as
+# tools/windows/build.sh does):
+# - an installer (NSIS) that installs for every user under Program Files, with a Start-menu entry and an entry in
+#   the installed programs, and an uninstaller that takes away everything it put there;
+# - a portable zip of the same folder.
+# Both hold everything a Windows machine with nothing else installed needs, beside the program: the DLLs that it and
+# Qt's Windows platform plugin import, worked out from the files themselves (deploy.cmake), and their licences.
+
+# Qt's Windows platform plugin is loaded at run time, not imported: it goes into the folder Qt looks in, beside the
+# program.
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+
+# Qt's own folder (Qt6_DIR is its lib/cmake/Qt6), and the folders the compiler takes its libraries from: where the
+# DLLs the program imports are found.
+get_filename_component(tallimo_qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-search-dirs OUTPUT_VARIABLE search_dirs)
+string(REGEX MATCH "libraries: =([^\n]*)" search_dirs "${search_dirs}")
+string(REPLACE ":" ";" tallimo_library_dirs "${CMAKE_MATCH_1}")
+find_program(TALLIMO_OBJDUMP NAMES ${TALLIMO_MINGW_TRIPLET}-objdump REQUIRED)
+
+install(CODE "
+    set(tallimo_program \"$<TARGET_FILE:tallimo>\")
+    set(tallimo_plugins \"$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>\")
+    set(tallimo_qt_prefix \"${tallimo_qt_prefix}\")
+    set(tallimo_library_dirs \"${tallimo_library_dirs}\")
+    set(tallimo_objdump \"${TALLIMO_OBJDUMP}\")
+    set(tallimo_sysroot \"${CMAKE_FIND_ROOT_PATH}\")
+")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/deploy.cmake)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME Tallimo)
+set(CPACK_PACKAGE_VENDOR ${TALLIMO_VENDOR})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${TALLIMO_SUMMARY})
+set(CPACK_PACKAGE_HOMEPAGE_URL https://www.morvane.example/tallimo/)
+set(CPACK_PACKAGE_FILE_NAME ${TALLIMO_WINDOWS_PACKAGE_NAME})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tallimo)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tallimo)
+# The Start-menu entry: the program, named Tallimo, with its own icon.
+set(CPACK_PACKAGE_EXECUTABLES tallimo Tallimo)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_DISPLAY_NAME Tallimo)
+set(CPACK_NSIS_PACKAGE_NAME Tallimo)
+set(CPACK_NSIS_MUI_ICON ${TALLIMO_WINDOWS_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${TALLIMO_WINDOWS_ICON})
+# The installed programs' list shows the program's own icon, its maker and version.
+set(CPACK_NSIS_INSTALLED_ICON_NAME tallimo.exe)
+set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
+set(CPACK_NSIS_CONTACT "support@morvane.example")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+
+include(CPack)

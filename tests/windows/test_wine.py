@@ -1,0 +1,196 @@
+#!/usr/bin/python3
+"""The Windows program end to end under Wine: tallimo.exe as the portable zip carries it, unpacked into a fresh Wine
+prefix of the test's own on a private X server, driven with xdotool, its results read back through the clipboard,
+and photographed at every step.
+
+    TALLIMO_ZIP=build/windows/tallimo-1.0-windows-x86_64.zip TALLIMO_E2E_OUTPUT=build/windows/tests/e2e-wine \
+        python3 tests/windows/test_wine.py
+
+CTest runs it so in the Windows build (the tallimo-windows-e2e test). The screenshots of every step, the program's
+output and the desktop's logs go to $TALLIMO_E2E_OUTPUT, one folder per test.
+"""
+
+import os
+import subprocess
+import sys
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
+
+from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
+from test_tallimo import (BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT, SCROLL_DOWN,  # noqa: E402
+                          SCROLL_UP, ProgramTest, Window, pixels)
+from wine import Prefix, windows_path  # noqa: E402
+
+ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/windows/tallimo-1.0-windows-x86_64.zip"))
+OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/windows/tests/e2e-wine"))
+DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "420"))
+
+INTERNATIONAL = r"HKCU\Control Panel\International"
+# The main window's and the help window's outer sizes: the client areas and a one-pixel border.
+MAIN_SIZE = (pixels(10140) + 2, pixels(5745) + 2)
+HELP_SIZE = (pixels(8340) + 2, pixels(6870) + 2)
+
+
+class WineDesktop(Desktop):
+    """The private X server alone: Windows programs under Wine use neither D-Bus nor the accessibility bus."""
+
+    def start(self):
+        os.chmod(self.runtime_dir, 0o700)
+        self.env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        self._start_display()
+
+
+class WineTest(ProgramTest):
+    output = OUTPUT
+
+    @classmethod
+    def setUpClass(cls):
+        start_desktop(cls, WineDesktop(OUTPUT))
+        cls.prefix = Prefix(os.path.join(OUTPUT, "prefix"), cls.desktop.env).make()
+        cls.addClassCleanup(cls.prefix.kill)
+        with zipfile.ZipFile(ZIP) as archive:
+            archive.extractall(os.path.join(OUTPUT, "unpacked"))
+        found = [os.path.join(root, "tallimo.exe") for root, _, files in os.walk(os.path.join(OUTPUT, "unpacked"))
+                 if "tallimo.exe" in files]
+        cls.exe = found[0]
+
+    def setUp(self):
+        self.folder = os.path.join(self.output, self.id().split(".")[-1])
+        os.makedirs(self.folder)
+        self.step = 0
+        self.start()
+
+    def start(self):
+        self.program = self.desktop.spawn(["wine", windows_path(self.exe)], os.path.join(self.folder, "tallimo.log"),
+                                          env=self.prefix.env)
+        self.addCleanup(self.desktop.end, self.program)
+        self.window = Window(self.desktop, self.wait_for_windows(1, timeout=60)[0])
+        self.shot("started")
+
+    def wait_for_windows(self, count, timeout=20):
+        def mapped():
+            found = self.desktop.windows_of(self.program.pid)
+            return found if len(found) == count else None
+
+        return wait_for(mapped, timeout, f"{count} mapped window(s) of the program")
+
+    def other_window(self, count):
+        return Window(self.desktop, next(i for i in self.wait_for_windows(count) if i != self.window.id))
+
+    def area(self, window, control, shot):
+        """The pixels of a control's box in a screenshot, in reading order: what two screenshots compare."""
+        x, y, width, height = window.area_of(*control)
+        return subprocess.run([self.desktop.CONVERT, shot, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8",
+                               "rgb:-"], capture_output=True, check=True, timeout=60).stdout
+
+    def choose(self, entry, fields):
+        self.click(self.window, MENU_ENTRY[entry])
+        for row, text in enumerate(fields, start=1):
+            self.click(self.window, FIELD[row])
+            self.desktop.type(text)
+
+    def result(self):
+        """The result field's whole text, as its right-click Copy puts it on the clipboard."""
+        self.click(self.window, RESULT, button=3)
+        menu = self.other_window(2)
+        self.shot("copy menu")
+        info = menu.info()
+        # Copy is the menu's only entry, so its middle is on Copy.
+        self.desktop.click(info["x"] + info["width"] // 2, info["y"] + info["height"] // 2)
+        self.wait_for_windows(1)
+        return wait_for(self.clipboard, 20, "the copied result")
+
+    def clipboard(self):
+        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env, capture_output=True,
+                              text=True, timeout=30).stdout
+
+    def calculate(self, entry, fields):
+        self.choose(entry, fields)
+        self.click(self.window, RESULT)
+        self.shot("calculated")
+        return self.result()
+
+    def exit(self):
+        self.click(self.window, EXIT)
+        self.assertEqual(self.exit_status(), 0)
+
+    # The tests -----------------------------------------------------------------------------------------------------
+
+    def test_main_window_is_centred_at_its_size(self):
+        info = self.window.info()
+        self.assertEqual((info["width"], info["height"]), MAIN_SIZE)
+        self.assertEqual((info["x"], info["y"]),
+                         ((Desktop.width - MAIN_SIZE[0]) // 2, (Desktop.height - MAIN_SIZE[1]) // 2))
+        self.exit()
+
+    def test_each_calculation_shows_its_result_to_the_cent(self):
+        for entry, fields, expected in (
+                (2, ["1000", "5", "10", "12"], "$ 1,647.01"),
+                (2, ["1000", "2", "1e3", "4"], "$ 461,580,045,923.84"),
+                (3, ["5", "12"], "5.1162 %"),
+                (5, ["854974.56", "23", "43", "12"], "$ 15,363,213,379.93")):
+            with self.subTest(fields=fields):
+                self.assertEqual(self.calculate(entry, fields), expected)
+        self.exit()
+
+    def test_dragging_the_banner_moves_the_window_by_the_drag_distance(self):
+        start = self.window.origin()
+        self.desktop.drag(self.window.centre_of(*BANNER), (-100, -50))
+        moved = (start[0] - 100, start[1] - 50)
+        wait_for(lambda: self.window.origin() == moved, 20, f"the window to move to {moved}")
+        self.shot("dragged")
+        self.exit()
+
+    def test_help_scrolls_while_an_arrow_is_held_and_comes_back(self):
+        self.click(self.window, HELP)
+        helper = self.other_window(2)
+        info = helper.info()
+        self.assertEqual((info["width"], info["height"]), HELP_SIZE)
+        glossary = (100, 480, 7800, 6375)
+        first = self.area(helper, glossary, self.shot("help"))
+
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_UP))
+        self.desktop.press()
+        wait_for(lambda: self.area(helper, glossary, self.shot("scrolling up")) != first, 20, "the help to scroll")
+        self.desktop.release()
+
+        # Scroll Down, held, brings the content back to its first place and stops there.
+        self.desktop.move_pointer(*helper.centre_of(*SCROLL_DOWN))
+        self.desktop.press()
+        wait_for(lambda: self.area(helper, glossary, self.shot("scrolling down")) == first, 30,
+                 "the help to come back")
+        self.desktop.release()
+        self.exit()
+
+    def test_the_invalid_entry_window_closes_and_empties_the_fields(self):
+        self.choose(4, [])
+        empty = self.shot("chosen")
+        panel = (6720, 1560, 1695, 3615)  # the three fields and the result field below them
+        self.choose(4, ["1000", "0", "12"])
+        self.click(self.window, RESULT)  # a loan at 0 %: invalid entry
+        invalid = self.other_window(2)
+        self.shot("invalid entry")
+        self.click(invalid, INVALID_CLOSE)
+        self.wait_for_windows(1)
+        self.assertEqual(self.area(self.window, panel, self.shot("closed")), self.area(self.window, panel, empty))
+        self.exit()
+
+    def test_results_follow_the_regional_settings(self):
+        # Decimal comma, grouping dot in groups of 3 and then 2, no leading zero, negatives in parentheses.
+        self.click(self.window, EXIT)
+        self.exit_status()
+        settings = {"sDecimal": ",", "sThousand": ".", "sGrouping": "3;2;0", "iLZero": "0", "iNegNumber": "0"}
+        for name, value in settings.items():
+            self.prefix.set_value(INTERNATIONAL, name, value)
+            self.addCleanup(self.prefix.delete_value, INTERNATIONAL, name)
+        self.start()
+        self.assertEqual(self.calculate(2, ["1000000", "5", "10", "12"]), "$ 16.47.009,50")
+        self.assertEqual(self.calculate(1, ["-1", "50", "1"]), "$ (,50)")
+        self.exit()
+
+
+if __name__ == "__main__":
+    run_tests(WineTest, "Windows end-to-end test", DEADLINE_SECONDS,
+              f"Screenshots of every step, the program's output and Wine's logs: {OUTPUT}")

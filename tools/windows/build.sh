@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The Windows program, cross-built on Debian from the same sources, and its two packages:
+#   tools/windows/build.sh          builds build/windows and leaves there the installer
+#                                   (tallimo-<version>-windows-x86_64.exe) and the portable zip (.zip)
+#   tools/windows/build.sh test     the same, then runs the Windows tests under Wine (tests/windows)
+# Qt for Windows comes from tools/windows/qt.sh: built once from Debian's source (about half an hour), then reused.
+# The tools that run during the build come from the native build in build/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/packages.sh
+
+install_missing cmake make g++ qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix ninja-build nsis wine wine64 \
+    xvfb xauth xdotool xclip x11-utils imagemagick python3 python3-xlib fonts-liberation
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --parallel 2 --target tallimo-topixels tallimo-toicon calc-cases
+
+qt=$(tools/windows/qt.sh | tail -n 1)
+cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DTALLIMO_HOST_TOOLS="$PWD/build/tallimo-host-tools.cmake" \
+    -DTALLIMO_HOST_CALC_CASES="$PWD/build/tests/differential/calc-cases" >/dev/null
+cmake --build build/windows --parallel 2
+(cd build/windows && cpack -G "NSIS;ZIP" >/dev/null)
+ls build/windows/tallimo-*-windows-x86_64.exe build/windows/tallimo-*-windows-x86_64.zip
+
+if [ "${1:-}" = test ]; then
+    ctest --test-dir build/windows --output-on-failure
+fi
