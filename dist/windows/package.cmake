@@ -52,5 +52,7 @@ set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_CONTACT "support@morvane.example")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# A 64-bit installer for a 64-bit program: it runs where the program runs, and writes to the registry's 64-bit view.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 
 include(CPack)

@@ -23,9 +23,7 @@ INSTALLER = os.path.abspath(os.environ.get("TALLIMO_INSTALLER", "build/windows/t
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/windows/tests/installer"))
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "300"))
 
-# The installer is a 32-bit program: Windows keeps its uninstall entry in the registry's 32-bit view.
-UNINSTALL_KEYS = [r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallimo",
-                  r"HKLM\Software\WOW6432Node\Microsoft\Windows\CurrentVersion\Uninstall\Tallimo"]
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallimo"
 
 
 class InstallerTest(unittest.TestCase):
@@ -38,7 +36,7 @@ class InstallerTest(unittest.TestCase):
         cls.addClassCleanup(cls.prefix.kill)
 
     def uninstall_entry(self):
-        return next((values for values in map(self.prefix.query, UNINSTALL_KEYS) if values), None)
+        return self.prefix.query(UNINSTALL_KEY)
 
     def files_under(self, folder):
         return sorted(os.path.relpath(os.path.join(root, name), folder)
