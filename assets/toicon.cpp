@@ -29,7 +29,7 @@ void putLittleEndian(Bytes &out, std::uint32_t value, int bytes)
 // The PNG signature, then the header chunk (length, "IHDR", width, height) that every PNG file begins with.
 bool isPng(const Bytes &bytes)
 {
-    static const std::string signature = "\x89PNG\r\n\x1a\n";
+    static const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     return bytes.size() > 24 && std::equal(signature.begin(), signature.end(), bytes.begin()) &&
            std::string(bytes.begin() + 12, bytes.begin() + 16) == "IHDR";
 }

@@ -1,49 +1,93 @@
 # Run at install time (cmake --install, and CPack for the installer and the zip): puts beside the program every DLL
 # that it and its plugins import, and the DLLs those import in turn, from Qt's folder and the compiler's library
-# folders, with the licence notices of the packages they come from. A DLL found in neither is one of Windows' own,
-# which mingw-w64 knows by its import library; any other stops the install, so nothing missing goes unnoticed.
+# folders, with the licence notices of the packages they come from. The imports are read from the files themselves
+# with objdump. A DLL found in none of those folders is one of Windows' own: an API set (api-ms-win-..., which
+# Windows resolves itself) or a system DLL that mingw-w64 knows by its import library. Any other stops the install,
+# so that nothing missing goes unnoticed.
+#
+# Windows matches DLL names without regard to case; so does the search here.
+cmake_policy(VERSION 3.22)
 
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${tallimo_objdump})
-file(GET_RUNTIME_DEPENDENCIES
-    EXECUTABLES ${tallimo_program}
-    MODULES ${tallimo_plugins}
-    DIRECTORIES ${tallimo_qt_prefix}/bin ${tallimo_library_dirs}
-    RESOLVED_DEPENDENCIES_VAR resolved
-    UNRESOLVED_DEPENDENCIES_VAR unresolved)
-
-foreach(dll IN LISTS unresolved)
-    string(TOLOWER "${dll}" name)
-    string(REGEX REPLACE "\\.dll$" "" name "${name}")
-    file(GLOB import_library "${tallimo_sysroot}/lib/lib${name}.a")
-    if(NOT import_library)
-        message(FATAL_ERROR "${dll}, which the program needs, is neither built here nor one of Windows' own DLLs")
-    endif()
+set(folders ${tallimo_qt_prefix}/bin ${tallimo_library_dirs})
+foreach(folder IN LISTS folders)
+    file(GLOB dlls "${folder}/*.dll")
+    foreach(dll IN LISTS dlls)
+        get_filename_component(name "${dll}" NAME)
+        string(TOLOWER "${name}" name)
+        if(NOT DEFINED dll_${name})
+            set(dll_${name} "${dll}")
+        endif()
+    endforeach()
 endforeach()
+
+function(is_windows_own name result)
+    string(REGEX REPLACE "\\.dll$" "" stem "${name}")
+    set(own FALSE)
+    if(stem MATCHES "^(api|ext)-ms-win-")
+        set(own TRUE)
+    endif()
+    foreach(folder IN LISTS tallimo_library_dirs)
+        if(EXISTS "${folder}/lib${stem}.a")
+            set(own TRUE)
+        endif()
+    endforeach()
+    set(${result} ${own} PARENT_SCOPE)
+endfunction()
+
+set(queue ${tallimo_program} ${tallimo_plugins})
+set(resolved)
+set(seen)
+while(queue)
+    list(POP_FRONT queue file)
+    execute_process(COMMAND ${tallimo_objdump} -p ${file} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "objdump cannot read ${file}")
+    endif()
+    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+    foreach(import IN LISTS imports)
+        string(REGEX REPLACE "^DLL Name: " "" name "${import}")
+        string(STRIP "${name}" name)
+        string(TOLOWER "${name}" name)
+        if(name IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${name})
+        if(DEFINED dll_${name})
+            list(APPEND resolved ${dll_${name}})
+            list(APPEND queue ${dll_${name}})
+            continue()
+        endif()
+        is_windows_own(${name} own)
+        if(NOT own)
+            message(FATAL_ERROR "${name}, which ${file} imports, is neither built here nor one of Windows' own DLLs")
+        endif()
+    endforeach()
+endwhile()
 
 set(destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 file(INSTALL ${resolved} DESTINATION ${destination})
+# Debian's DLLs keep their symbols for debuggers; the copies a user gets need none.
+foreach(dll IN LISTS resolved)
+    get_filename_component(name ${dll} NAME)
+    execute_process(COMMAND ${tallimo_strip} --strip-unneeded ${destination}/${name} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 
 # The licences: Qt's with its DLLs, and each other DLL's Debian package's copyright file, which holds its licence.
 set(notices ${destination}/licences)
-set(qt_included FALSE)
 foreach(dll IN LISTS resolved)
-    get_filename_component(dll_name ${dll} NAME)
+    get_filename_component(name ${dll} NAME)
     file(REAL_PATH ${dll} dll)
     string(FIND "${dll}" "${tallimo_qt_prefix}/" in_qt)
     if(in_qt EQUAL 0)
-        if(NOT qt_included)
-            file(GLOB qt_licences ${tallimo_qt_prefix}/licenses/*)
-            file(INSTALL ${qt_licences} DESTINATION ${notices}/Qt)
-            set(qt_included TRUE)
-        endif()
+        file(GLOB qt_licences ${tallimo_qt_prefix}/licenses/*)
+        list(FILTER qt_licences EXCLUDE REGEX "LicenseRef-Qt-Commercial")
+        file(INSTALL ${qt_licences} DESTINATION ${notices}/Qt)
         continue()
     endif()
     execute_process(COMMAND dpkg-query --search ${dll} OUTPUT_VARIABLE owner RESULT_VARIABLE status)
     string(REGEX MATCH "^[^:]+" package "${owner}")
     if(NOT status EQUAL 0 OR NOT EXISTS /usr/share/doc/${package}/copyright)
-        message(FATAL_ERROR "No licence found for ${dll_name}: it belongs to no Debian package with a copyright file")
+        message(FATAL_ERROR "No licence found for ${name}: it belongs to no Debian package with a copyright file")
     endif()
     file(INSTALL /usr/share/doc/${package}/copyright DESTINATION ${notices}/${package})
 endforeach()

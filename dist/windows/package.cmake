@@ -17,6 +17,7 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-search-dirs OUTPUT_VARIABLE
 string(REGEX MATCH "libraries: =([^\n]*)" search_dirs "${search_dirs}")
 string(REPLACE ":" ";" tallimo_library_dirs "${CMAKE_MATCH_1}")
 find_program(TALLIMO_OBJDUMP NAMES ${TALLIMO_MINGW_TRIPLET}-objdump REQUIRED)
+find_program(TALLIMO_STRIP NAMES ${TALLIMO_MINGW_TRIPLET}-strip REQUIRED)
 
 install(CODE "
     set(tallimo_program \"$<TARGET_FILE:tallimo>\")
@@ -24,7 +25,7 @@ install(CODE "
     set(tallimo_qt_prefix \"${tallimo_qt_prefix}\")
     set(tallimo_library_dirs \"${tallimo_library_dirs}\")
     set(tallimo_objdump \"${TALLIMO_OBJDUMP}\")
-    set(tallimo_sysroot \"${CMAKE_FIND_ROOT_PATH}\")
+    set(tallimo_strip \"${TALLIMO_STRIP}\")
 ")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/deploy.cmake)
 

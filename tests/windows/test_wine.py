@@ -118,11 +118,15 @@ class WineTest(ProgramTest):
 
     # The tests -----------------------------------------------------------------------------------------------------
 
-    def test_main_window_is_centred_at_its_size(self):
+    def test_main_window_is_centred_at_its_size_untitled_with_its_icon(self):
         info = self.window.info()
         self.assertEqual((info["width"], info["height"]), MAIN_SIZE)
         self.assertEqual((info["x"], info["y"]),
                          ((Desktop.width - MAIN_SIZE[0]) // 2, (Desktop.height - MAIN_SIZE[1]) // 2))
+        # Wine tells the desktop the window's title and icon as Windows' task bar shows them.
+        for title in ("_NET_WM_NAME", "WM_NAME"):
+            self.assertIn(self.desktop.window_property(self.window.id, title), (None, '""'), title)
+        self.assertIsNotNone(self.desktop.window_property(self.window.id, "_NET_WM_ICON"))
         self.exit()
 
     def test_each_calculation_shows_its_result_to_the_cent(self):

@@ -15,9 +15,11 @@ install_missing cmake make g++ qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel 2 --target tallimo-topixels tallimo-toicon calc-cases
 
+# Qt's own toolchain file lets CMake find that Qt, and loads ours for the compilers.
 qt=$(tools/windows/qt.sh | tail -n 1)
 cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DTALLIMO_HOST_TOOLS="$PWD/build/tallimo-host-tools.cmake" \
     -DTALLIMO_HOST_CALC_CASES="$PWD/build/tests/differential/calc-cases" >/dev/null
