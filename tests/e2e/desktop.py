@@ -193,7 +193,7 @@ class Desktop:
         self.release(button)
 
     def type(self, text):
-        self.xdotool("type", "--delay", 30, text)
+        self.xdotool("type", "--delay", 30, "--", text)
 
     # What X says ---------------------------------------------------------------------------------------------------
 

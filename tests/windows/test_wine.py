@@ -28,6 +28,7 @@ OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/windows/tes
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "420"))
 
 INTERNATIONAL = r"HKCU\Control Panel\International"
+DESKTOP = r"HKCU\Control Panel\Desktop"
 # The main window's and the help window's outer sizes: the client areas and a one-pixel border.
 MAIN_SIZE = (pixels(10140) + 2, pixels(5745) + 2)
 HELP_SIZE = (pixels(8340) + 2, pixels(6870) + 2)
@@ -134,7 +135,7 @@ class WineTest(ProgramTest):
                 (2, ["1000", "5", "10", "12"], "$ 1,647.01"),
                 (2, ["1000", "2", "1e3", "4"], "$ 461,580,045,923.84"),
                 (3, ["5", "12"], "5.1162 %"),
-                (5, ["854974.56", "23", "43", "12"], "$ 15,363,213,379.93")):
+                (2, ["854974.56", "23", "43", "12"], "$ 15,363,213,379.93")):
             with self.subTest(fields=fields):
                 self.assertEqual(self.calculate(entry, fields), expected)
         self.exit()
@@ -168,17 +169,32 @@ class WineTest(ProgramTest):
         self.desktop.release()
         self.exit()
 
+    def steady(self, window, controls, what):
+        """The controls' pixels once two screenshots a moment apart show the same."""
+        def same_twice():
+            first = [self.area(window, control, self.shot(what)) for control in controls]
+            return first if first == [self.area(window, control, self.shot(what)) for control in controls] else None
+
+        return wait_for(same_twice, 20, f"the screen to settle: {what}")
+
     def test_the_invalid_entry_window_closes_and_empties_the_fields(self):
+        # The fields that keep no text cursor at the end, and the result field.
+        controls = [FIELD[1], FIELD[2], RESULT]
+        welcome = self.steady(self.window, controls, "started")
         self.choose(4, [])
-        empty = self.shot("chosen")
-        panel = (6720, 1560, 1695, 3615)  # the three fields and the result field below them
+
+        def shown():
+            now = self.steady(self.window, controls, "chosen")
+            return now if now != welcome else None
+
+        empty = wait_for(shown, 20, "the loan's fields to show")
         self.choose(4, ["1000", "0", "12"])
         self.click(self.window, RESULT)  # a loan at 0 %: invalid entry
         invalid = self.other_window(2)
         self.shot("invalid entry")
         self.click(invalid, INVALID_CLOSE)
         self.wait_for_windows(1)
-        self.assertEqual(self.area(self.window, panel, self.shot("closed")), self.area(self.window, panel, empty))
+        wait_for(lambda: self.steady(self.window, controls, "closed") == empty, 20, "the fields to be emptied")
         self.exit()
 
     def test_results_follow_the_regional_settings(self):
@@ -194,6 +210,29 @@ class WineTest(ProgramTest):
         self.assertEqual(self.calculate(1, ["-1", "50", "1"]), "$ (,50)")
         self.exit()
 
+    def test_scaled_screens_draw_the_windows_larger(self):
+        self.click(self.window, EXIT)
+        self.exit_status()
+        self.addCleanup(self.prefix.delete_value, DESKTOP, "LogPixels")
+        for dpi in (120, 144):
+            with self.subTest(dpi=dpi):
+                self.prefix.set_value(DESKTOP, "LogPixels", str(dpi), kind="REG_DWORD")
+                self.start()
+                info = self.window.info()
+                scale = dpi / 96
+                self.assertLessEqual(abs(info["width"] - MAIN_SIZE[0] * scale), 2, info)
+                self.assertLessEqual(abs(info["height"] - MAIN_SIZE[1] * scale), 2, info)
+
+                def click(control):
+                    left, top, width, height = control
+                    self.desktop.click(info["x"] + round((1 + (left + width / 2) / 15) * scale),
+                                       info["y"] + round((1 + (top + height / 2) / 15) * scale))
+
+                click(HELP)
+                self.other_window(2)
+                self.shot(f"{dpi} dpi with help")
+                click(EXIT)
+                self.assertEqual(self.exit_status(), 0)
 
 if __name__ == "__main__":
     run_tests(WineTest, "Windows end-to-end test", DEADLINE_SECONDS,
