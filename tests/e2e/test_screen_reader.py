@@ -14,6 +14,7 @@ import subprocess
 import sys
 import unittest
 
+sys.dont_write_bytecode = True  # the source tree stays as it is checked out
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, run_tests, start_desktop  # noqa: E402
