@@ -258,8 +258,9 @@ QList<QWidget *> inReadingOrder(QList<QWidget *> controls)
                 ++it;
             }
         }
-        std::stable_sort(row.begin(), row.end(),
-                         [](const QWidget *a, const QWidget *b) { return twips::geometry(a).left < twips::geometry(b).left; });
+        std::stable_sort(row.begin(), row.end(), [](const QWidget *a, const QWidget *b) {
+            return twips::geometry(a).left < twips::geometry(b).left;
+        });
         order += row;
     }
     return order;
