@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace accessibility {
 
@@ -237,31 +238,35 @@ void installInterfaces()
     Q_UNUSED(installed);
 }
 
-QList<QWidget *> inReadingOrder(QList<QWidget *> controls)
+QList<QWidget *> inReadingOrder(const QList<QWidget *> &controls)
 {
+    // The places are read once, not at every comparison: a screen reader walking through a window asks for the
+    // order again at every control.
+    struct Placed {
+        QWidget *control;
+        twips::Rect rect;
+    };
+    std::vector<Placed> left;
+    left.reserve(size_t(controls.size()));
+    for (QWidget *control : controls)
+        left.push_back({control, twips::geometry(control)});
     // From the top; of two at the same height, the left one first.
-    std::stable_sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {
-        const twips::Rect ra = twips::geometry(a);
-        const twips::Rect rb = twips::geometry(b);
-        return std::pair(ra.top, ra.left) < std::pair(rb.top, rb.left);
+    std::stable_sort(left.begin(), left.end(), [](const Placed &a, const Placed &b) {
+        return std::pair(a.rect.top, a.rect.left) < std::pair(b.rect.top, b.rect.left);
     });
     QList<QWidget *> order;
-    while (!controls.isEmpty()) {
+    order.reserve(controls.size());
+    while (!left.empty()) {
         // The highest control left starts a row, and the controls beside it join it.
-        const twips::Rect first = twips::geometry(controls.first());
-        QList<QWidget *> row = {controls.takeFirst()};
-        for (auto it = controls.begin(); it != controls.end();) {
-            if (oneRow(first, twips::geometry(*it))) {
-                row.append(*it);
-                it = controls.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        std::stable_sort(row.begin(), row.end(), [](const QWidget *a, const QWidget *b) {
-            return twips::geometry(a).left < twips::geometry(b).left;
-        });
-        order += row;
+        const twips::Rect first = left.front().rect;
+        const auto rest = std::stable_partition(left.begin(), left.end(),
+                                                [&first](const Placed &placed) { return oneRow(first, placed.rect); });
+        std::vector<Placed> row(left.begin(), rest);
+        left.erase(left.begin(), rest);
+        std::stable_sort(row.begin(), row.end(),
+                         [](const Placed &a, const Placed &b) { return a.rect.left < b.rect.left; });
+        for (const Placed &placed : row)
+            order.append(placed.control);
     }
     return order;
 }

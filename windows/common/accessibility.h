@@ -39,7 +39,7 @@ void installInterfaces();
 // Controls are in one row when their heights overlap by at least half the taller one's, so that a caption and the
 // field beside it, set a little higher, are one row; a picture much taller than the labels on it is a row of its
 // own, read before them when it starts above them.
-QList<QWidget *> inReadingOrder(QList<QWidget *> controls);
+QList<QWidget *> inReadingOrder(const QList<QWidget *> &controls);
 
 // An action's text as an accessible action is named: "&Copy" gives "Copy", "Save && Quit" gives "Save & Quit".
 QString actionName(const QString &text);
