@@ -1,6 +1,7 @@
 // What assistive technology is told about the windows: the accessible name of every control a person reads or
 // uses, the names of the fields and of the result field following the chosen calculator, the announcement of a
-// new result and of its reset, and the roles and actions through which the windows are used without a pointer.
+// new result and of its reset, the roles and actions through which the windows are used without a pointer, the
+// order in which the controls are read, and which calculator is the checked menu entry.
 
 #include "form1.h"
 #include "form2.h"
@@ -35,6 +36,13 @@ QList<Announcement> &announcements()
     return list;
 }
 
+// The announced changes of a check, each as the control's name and its check then: "Label2 checked".
+QStringList &checkChanges()
+{
+    static QStringList list;
+    return list;
+}
+
 void recordAnnouncement(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
@@ -42,6 +50,10 @@ void recordAnnouncement(QAccessibleEvent *event)
         return;
     announcements().append({event->type(), event->object()->objectName(), iface->text(QAccessible::Name),
                             iface->text(QAccessible::Description)});
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().checked)
+        checkChanges().append(event->object()->objectName() +
+                              QLatin1String(iface->state().checked ? " checked" : " unchecked"));
 }
 
 // The announcements of one kind about one control, each as the text it carried.
@@ -132,6 +144,10 @@ private slots:
     void aLabelOffersItsOwnActions();
     void pressingAnArrowScrollsAStretch_data();
     void pressingAnArrowScrollsAStretch();
+    void controlsAreReadInTheOrderSeen_data();
+    void controlsAreReadInTheOrderSeen();
+    void aPointFindsTheControlInFront();
+    void theChosenCalculatorIsChecked();
 
 private:
     Label *label(const QString &name) const { return m_form->control<Label>(name); }
@@ -145,7 +161,8 @@ private:
     // A control of an open window, by the names of both; nullptr when there is none.
     QWidget *openControl(const QString &window, const QString &control) const;
     // Brings the windows into a state by steps: "help" and "about" open those windows, "invalid" opens the
-    // invalid-entry window through a failed calculation, "fill" chooses Compound Interest and types its entries.
+    // invalid-entry window through a failed calculation, "fill" chooses Compound Interest and types its entries,
+    // "scroll N" scrolls the open help window's content up N steps.
     void prepare(const QStringList &steps);
 
     QPointer<Form1> m_form;
@@ -214,6 +231,11 @@ void TestAccessibility::prepare(const QStringList &steps)
             choose(2);
             for (int row = 1; row <= 4; ++row)
                 QTest::keyClicks(field(row), QStringList{"1000", "5", "10", "12"}[row - 1]);
+        } else if (step.startsWith(QLatin1String("scroll "))) {
+            auto *help = qobject_cast<Form2 *>(openControl(QStringLiteral("Form2"), QString()));
+            QVERIFY(help);
+            for (int i = step.mid(7).toInt(); i > 0; --i)
+                help->scrollUpTick();
         }
     }
 }
@@ -603,6 +625,120 @@ void TestAccessibility::pressingAnArrowScrollsAStretch()
     QCOMPARE(twips::geometry(help->control<QWidget>(QStringLiteral("Label2"))).top, firstTermTop);
     // Every scrolling control moved with it.
     QCOMPARE(twips::geometry(help->control<QWidget>(QStringLiteral("Picture1"))).top, 7200 + firstTermTop - 1080);
+}
+
+void TestAccessibility::controlsAreReadInTheOrderSeen_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("order");
+
+    // The menu column, its entries as they are seen; then the panel: banner, welcome picture, and row by row each
+    // row bar, caption and field; the result caption before the result field. The same before and after a choice.
+    const QStringList main = {"Image1", "Label1", "Label2", "Label3", "Label4",  "Label5", "Label8",
+                              "Label7", "Label6", "Image2", "Image3", "Image4",  "Label9", "Text1",
+                              "Image5", "Label10", "Text2", "Image6", "Label11", "Text3", "Image7",
+                              "Label12", "Text4", "Image8", "Label13", "Label14"};
+    QTest::newRow("main window") << QStringList() << "Form1" << main;
+    QTest::newRow("main window, a calculator chosen") << QStringList{"fill"} << "Form1" << main;
+    // The title and "X", the banner, the glossary with each term before its explanation, the guide picture, and
+    // then the yellow rule and the scroll track with its arrows.
+    const QStringList help = {"Label1", "Label6",   "Image1",  "LabelLeft", "Label2",   "Label4", "Label3",
+                              "Label5", "Label9",   "Label10", "Label7",    "Label8",   "Label11", "Label12",
+                              "Label13", "Label14", "Picture1", "Line1",    "LabelRight", "Image2", "Image3"};
+    QTest::newRow("help") << QStringList{"help"} << "Form2" << help;
+    // Scrolled, the first terms pass behind the banner and above the window; they are read as before.
+    QTest::newRow("help, scrolled a little") << QStringList{"help", "scroll 7"} << "Form2" << help;
+    QTest::newRow("help, scrolled to the end") << QStringList{"help", "scroll 66"} << "Form2" << help;
+    QTest::newRow("about") << QStringList{"about"} << "frmAbout"
+                           << QStringList{"Label6", "Image1", "Label1", "Label2", "Label3", "Label5", "Label4"};
+    QTest::newRow("invalid entry") << QStringList{"invalid"} << "Invalid"
+                                   << QStringList{"Image1", "Label1", "Label3", "Label2"};
+}
+
+void TestAccessibility::controlsAreReadInTheOrderSeen()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, window);
+    QFETCH(QStringList, order);
+
+    prepare(steps);
+    QWidget *open = openControl(window, QString());
+    QVERIFY(open);
+    const QObjectList stackedBefore = static_cast<FramelessWindow *>(open)->client()->children();
+    // As a screen reader walks the tree: from the window to the area that holds the controls, and through its
+    // children one by one.
+    QAccessibleInterface *windowInterface = QAccessible::queryAccessibleInterface(open);
+    QCOMPARE(windowInterface->childCount(), 1);
+    QAccessibleInterface *area = windowInterface->child(0);
+    QCOMPARE(area->object(), static_cast<FramelessWindow *>(open)->client());
+    QStringList read;
+    for (int i = 0; i < area->childCount(); ++i) {
+        QAccessibleInterface *control = area->child(i);
+        QVERIFY(control);
+        read.append(control->object()->objectName());
+        // Each control knows its place: the way back from a control to its neighbours.
+        QCOMPARE(area->indexOfChild(control), i);
+        QCOMPARE(control->parent()->object(), area->object());
+    }
+    QCOMPARE(read, order);
+    QVERIFY(!area->child(area->childCount()));
+    // Only what is read changed: the controls are stacked, and so painted, as they were.
+    QCOMPARE(static_cast<FramelessWindow *>(open)->client()->children(), stackedBefore);
+}
+
+void TestAccessibility::aPointFindsTheControlInFront()
+{
+    choose(2);
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(m_form->client());
+    auto at = [&](QWidget *control, QPoint offset = {5, 5}) {
+        const QPoint point = control->mapToGlobal(offset);
+        QAccessibleInterface *found = area->childAt(point.x(), point.y());
+        return found ? found->object()->objectName() : QString();
+    };
+    // A menu entry lies on the menu picture, a field and a caption on their row bar.
+    QCOMPARE(at(label(QStringLiteral("Label3"))), QStringLiteral("Label3"));
+    QCOMPARE(at(field(2)), QStringLiteral("Text2"));
+    QCOMPARE(at(label(QStringLiteral("Label10")), {label(QStringLiteral("Label10"))->width() - 3, 5}),
+             QStringLiteral("Label10"));
+    QCOMPARE(at(m_form->control<QWidget>(QStringLiteral("Image1")), {10, 10}), QStringLiteral("Image1"));
+    // The welcome picture is hidden once a calculator is chosen: not found where it was.
+    QCOMPARE(at(m_form->control<QWidget>(QStringLiteral("Image3")), {5, 500 / 15}), QString());
+}
+
+void TestAccessibility::theChosenCalculatorIsChecked()
+{
+    auto checked = [this] {
+        QStringList names;
+        for (int i = 1; i <= 8; ++i) {
+            const QAccessible::State state =
+                QAccessible::queryAccessibleInterface(label(QStringLiteral("Label%1").arg(i)))->state();
+            // The five calculators are checkable, Help, About and Exit not.
+            if (bool(state.checkable) != (i <= 5))
+                return QStringList{QStringLiteral("Label%1 wrongly checkable or not").arg(i)};
+            if (state.checked)
+                names.append(QStringLiteral("Label%1").arg(i));
+        }
+        return names;
+    };
+    // Before the first choice nothing is chosen.
+    QCOMPARE(checked(), QStringList());
+
+    checkChanges().clear();
+    choose(2);
+    QCOMPARE(checked(), QStringList{"Label2"});
+    QCOMPARE(checkChanges(), QStringList{"Label2 checked"});
+
+    checkChanges().clear();
+    press(label(QStringLiteral("Label5")));
+    QCOMPARE(checked(), QStringList{"Label5"});
+    QCOMPARE(checkChanges(), (QStringList{"Label2 unchecked", "Label5 checked"}));
+
+    // Choosing it again changes nothing to announce.
+    checkChanges().clear();
+    choose(5);
+    QCOMPARE(checked(), QStringList{"Label5"});
+    QCOMPARE(checkChanges(), QStringList());
 }
 
 QTEST_MAIN(TestAccessibility)

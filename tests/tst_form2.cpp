@@ -1,5 +1,5 @@
-// The help window: its layout and layering, scrolling by the timers and by holding the arrows, dragging and
-// closing.
+// The help window: its layout and layering, scrolling by the timers, by holding the arrows and by the wheel,
+// dragging and closing.
 
 #include "form2.h"
 #include "label.h"
@@ -26,6 +26,8 @@ private slots:
     void holdingAnArrowScrolls_data();
     void holdingAnArrowScrolls();
     void aShortClickMovesNothing();
+    void theWheelScrollsInTheArrowsSteps_data();
+    void theWheelScrollsInTheArrowsSteps();
     void closeAndReopenStartsAfresh();
     void dragsByItsBanner();
     void pointersAndFocus();
@@ -236,6 +238,71 @@ void TestForm2::aShortClickMovesNothing()
     QVERIFY(!timer("Timer1")->isActive());
     QTest::qWait(80);
     QCOMPARE(contentTops(), first);
+}
+
+void TestForm2::theWheelScrollsInTheArrowsSteps_data()
+{
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<int>("firstTermTop");
+
+    // "wheel N": a wheel turned by N eighths of a degree, 120 a notch, negative towards the user; "pixels N": a
+    // touchpad stroke of N pixels; "sideways N": a wheel turned sideways; "arrow up" and "arrow down": one tick of
+    // an arrow's timer. The first term starts at 1080 twips; the guide picture's top at 600 twips, the end of the
+    // arrows' range, puts it at -5520.
+    QTest::newRow("a notch down is three steps") << QStringList{"wheel -120"} << 780;
+    QTest::newRow("a notch up at the first place") << QStringList{"wheel 120"} << 1080;
+    QTest::newRow("down and back up") << QStringList{"wheel -240", "wheel 120"} << 780;
+    QTest::newRow("half a notch is a step and a half") << QStringList{"wheel -60"} << 980;
+    QTest::newRow("two halves make a notch") << QStringList{"wheel -60", "wheel -60"} << 780;
+    QTest::newRow("small strokes gather") << QStringList{"pixels -4", "pixels -4"} << 980;
+    QTest::newRow("a stroke down and up") << QStringList{"pixels -20", "pixels 20"} << 1080;
+    QTest::newRow("a stroke short of a step") << QStringList{"pixels -6"} << 1080;
+    QTest::newRow("sideways moves nothing") << QStringList{"sideways -120"} << 1080;
+    QTest::newRow("to the end and no further") << QStringList{"wheel -3000"} << -5520;
+    QTest::newRow("at the end, a notch more") << QStringList{"wheel -3000", "wheel -120"} << -5520;
+    QTest::newRow("back from the end") << QStringList{"wheel -3000", "wheel 120"} << -5220;
+    QTest::newRow("all the way back") << QStringList{"wheel -3000", "pixels 3000"} << 1080;
+    // The arrows' own step past an end stays theirs: the wheel takes the content no further out, only back.
+    QTest::newRow("past the first place, up") << QStringList{"arrow down", "wheel 120"} << 1180;
+    QTest::newRow("past the first place, down") << QStringList{"arrow down", "wheel -120"} << 880;
+    QTest::newRow("past the end, down") << QStringList{"wheel -3000", "arrow up", "wheel -120"} << -5620;
+    QTest::newRow("past the end, up") << QStringList{"wheel -3000", "arrow up", "wheel 120"} << -5320;
+}
+
+void TestForm2::theWheelScrollsInTheArrowsSteps()
+{
+    QFETCH(QStringList, events);
+    QFETCH(int, firstTermTop);
+
+    const QMap<QString, int> first = contentTops();
+    // Turned over an explanation, which leaves the wheel to its window, as the labels and pictures do; an event
+    // sent by the test is not passed on, so it goes to the window.
+    QWidget *over = control(QStringLiteral("Label5"));
+    for (const QString &event : events) {
+        const QString kind = event.section(QLatin1Char(' '), 0, 0);
+        const int by = event.section(QLatin1Char(' '), 1).toInt();
+        if (kind == QLatin1String("arrow")) {
+            if (event.endsWith(QLatin1String("up")))
+                m_help->scrollUpTick();
+            else
+                m_help->scrollDownTick();
+            continue;
+        }
+        const QPoint pixels = kind == QLatin1String("pixels") ? QPoint(0, by) : QPoint();
+        const QPoint angle = kind == QLatin1String("wheel")      ? QPoint(0, by)
+                             : kind == QLatin1String("sideways") ? QPoint(by, 0)
+                                                                 : QPoint();
+        const QPointF global = over->mapToGlobal(QPointF(20, 20));
+        QWheelEvent wheel(m_help->mapFromGlobal(global), global, pixels, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(m_help, &wheel);
+    }
+    QCOMPARE(top(QStringLiteral("Label2")), firstTermTop);
+    // The whole content moved together, and nothing else.
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        QCOMPARE(top(it.key()), it.value() + firstTermTop - 1080);
+    QCOMPARE(top(QStringLiteral("Image2")), 2040);
+    QVERIFY(!timer("Timer1")->isActive() && !timer("Timer2")->isActive());
 }
 
 void TestForm2::closeAndReopenStartsAfresh()

@@ -192,6 +192,12 @@ class Desktop:
             self.move_pointer(start[0] + by[0] * step // steps, start[1] + by[1] * step // steps)
         self.release(button)
 
+    def wheel(self, notches):
+        """Turns the wheel under the pointer by notches: towards the user (down) when positive, away from them when
+        negative. X gives each notch as a click of button 5 or 4."""
+        if notches:
+            self.xdotool("click", "--repeat", abs(notches), "--delay", 50, 5 if notches > 0 else 4)
+
     def type(self, text):
         self.xdotool("type", "--delay", 30, "--", text)
 

@@ -32,6 +32,10 @@ class ScreenReader:
         self.windows_shown = []
         self._window_listener = Atspi.EventListener.new(self._see_window)
         self._window_listener.register("object:state-changed:showing")
+        # A check that comes or goes, as a screen reader says "checked" of the menu entry just chosen.
+        self.checks = []
+        self._check_listener = Atspi.EventListener.new(self._hear_check)
+        self._check_listener.register("object:state-changed:checked")
 
     @classmethod
     def of(cls, desktop, buses=("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")):
@@ -52,6 +56,13 @@ class ScreenReader:
             role = event.source.get_role_name()
             if event.detail1 == 1 and role in self.window_roles:
                 self.windows_shown.append((role, event.source.get_name()))
+        except GLib.Error:
+            pass
+
+    def _hear_check(self, event):
+        # The control's name, and whether it is checked now.
+        try:
+            self.checks.append((event.source.get_name(), bool(event.detail1)))
         except GLib.Error:
             pass
 
@@ -126,6 +137,15 @@ class ScreenReader:
         found = self.find_all(root, role, name)
         return found[0] if found else None
 
+    def reading_order(self, window):
+        """What a screen reader walking through a window meets, one after the other: the role and name of every
+        control shown that has a name, depth first in the order of the tree."""
+        order = []
+        for node in self.descendants(window):
+            if self.showing(node) and node.get_name():
+                order.append((node.get_role_name(), node.get_name()))
+        return order
+
     def window_with(self, app, role, name):
         """The application's window that holds a control of that role and name."""
         for window in self.children(app):
@@ -158,6 +178,10 @@ class ScreenReader:
     @staticmethod
     def showing(node):
         return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+    @staticmethod
+    def checked(node):
+        return node.get_state_set().contains(Atspi.StateType.CHECKED)
 
     # Using -----------------------------------------------------------------------------------------------------------
 

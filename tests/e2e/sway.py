@@ -143,6 +143,9 @@ class SwayDesktop(Desktop):
     def release(self, button=1):
         self._point(f"release {button}")
 
+    def wheel(self, notches):
+        self._point(f"wheel {notches}")
+
     def type(self, text):
         subprocess.run(["wtype", "-d", "30", "--", text], env=self.env, check=True, timeout=30)
 

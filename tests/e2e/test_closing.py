@@ -16,6 +16,7 @@ import unittest
 
 from Xlib import X, display, protocol
 
+sys.dont_write_bytecode = True  # the source tree stays as it is checked out
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402

@@ -14,6 +14,7 @@ import subprocess
 import sys
 import unittest
 
+sys.dont_write_bytecode = True  # the source tree stays as it is checked out
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, run_tests, start_desktop  # noqa: E402
@@ -27,6 +28,27 @@ COMPOUND = {"Principal": "1000", "Interest Rate %": "5", "Time in Years": "10", 
 # An amortized loan at no interest has no payment: an invalid entry.
 FREE_LOAN = {"Amount Borrowed": "200000", "Interest Rate %": "0", "Number of Payments": "360"}
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+
+# What a screen reader meets walking through each window, as (role, the name's first four words): the main window's
+# menu column, then its panel; the help window's title and Close, its banner, each term and its explanation, the
+# guide picture, and the arrows after the content; the About and invalid-entry windows from the top.
+CALCULATORS = ["Simple Interest", "Compound Interest", "Effective Rate", "Amortized Loan", "Remaining Balance"]
+MENU = [("filler", "Move window")] + [("menu item", entry) for entry in CALCULATORS + ["Help", "About", "Exit"]]
+WELCOME = MENU + [("filler", "Move window"), ("filler", "Welcome to Tallimo")]
+COMPOUND_PANEL = (MENU + [("filler", "Move window")]
+                  + [control for caption in COMPOUND for control in (("label", caption), ("text", caption))]
+                  + [("label", "Balance ="), ("push button", "Balance")])
+GLOSSARY = [("Simple Interest:", "The interest charge of"), ("Compound Interest:", "Interest calculated on the"),
+            ("Effective Rate:", "Interest rate on a"), ("Amortized Loan:", "A loan where the"),
+            ("Remaining Balance:", "The amount of the"), ("Compoundings:", "Number of times per")]
+HELP = ([("label", "Tallimo Help"), ("push button", "Close"), ("filler", "Move window")]
+        + [("label", text) for pair in GLOSSARY for text in pair]
+        + [("filler", "Follow these 3 easy"), ("push button", "Scroll Up"), ("push button", "Scroll Down")])
+ABOUT = [("push button", "Close"), ("filler", "Tallimo logo"), ("label", "Tallimo"), ("label", "1.0"),
+         ("label", "Financial calculating software by"), ("label", "www.morvane.example"),
+         ("label", "Copyright © 2026 Morvane.")]
+INVALID = [("filler", "Move window"), ("label", "Tallimo"), ("label", "Error: Invalid Entry"),
+           ("push button", "Close")]
 
 
 class ScreenReaderTaskTest(unittest.TestCase):
@@ -94,7 +116,64 @@ class ScreenReaderTaskTest(unittest.TestCase):
         self.press(window, "push button", "Close")
         self.gone("dialog", window_name)
 
+    def read_in_order(self, window):
+        """The window as a screen reader walks it, each name cut to its first four words."""
+        return [(role, " ".join(name.split()[:4])) for role, name in self.reader.reading_order(window)]
+
+    def assert_read_in_order(self, window, expected, what):
+        self.assertEqual(self.reader.steady(lambda: self.read_in_order(window), f"{what} to settle"), expected, what)
+
+    def checked_entries(self):
+        """The menu entries that are checked."""
+        return [name for name in CALCULATORS + ["Help", "About", "Exit"]
+                if self.reader.checked(self.reader.control(self.main, "menu item", name))]
+
     # The task ------------------------------------------------------------------------------------------------------
+
+    def test_every_window_is_read_in_the_order_it_is_seen_and_the_chosen_calculator_is_checked(self):
+        self.main = self.window("frame", "Tallimo")
+        self.assert_read_in_order(self.main, WELCOME, "the main window at the start")
+        self.assertEqual(self.checked_entries(), [])
+
+        self.press(self.main, "menu item", "Compound Interest")
+        self.reader.wait_for(lambda: self.checked_entries() == ["Compound Interest"], "Compound Interest checked")
+        self.assert_read_in_order(self.main, COMPOUND_PANEL, "the main window with Compound Interest")
+        self.shot("compound interest chosen")
+
+        # Another choice: one check goes, the other comes, and both are heard.
+        heard = len(self.reader.checks)
+        self.press(self.main, "menu item", "Effective Rate")
+        self.reader.wait_for(lambda: self.checked_entries() == ["Effective Rate"], "Effective Rate checked")
+        self.reader.wait_for(lambda: {("Compound Interest", False), ("Effective Rate", True)}
+                             <= set(self.reader.checks[heard:]), "the change of the check to be heard")
+
+        # Its empty fields make no rate: the invalid-entry window.
+        self.press(self.main, "push button", "Effective Rate")
+        invalid = self.window("dialog", "Error: Invalid Entry")
+        self.assert_read_in_order(invalid, INVALID, "the invalid-entry window")
+        self.press(invalid, "push button", "Close")
+        self.gone("dialog", "Error: Invalid Entry")
+
+        # The help window, before and after its content scrolls: the first terms pass behind the banner and out
+        # of the window, and are read as before.
+        self.press(self.main, "menu item", "Help")
+        helper = self.window("dialog", "Tallimo Help")
+        self.assert_read_in_order(helper, HELP, "the help window")
+        term = self.reader.control(helper, "label", "Simple Interest:")
+        top = self.reader.extents(term)[1]
+        self.press(helper, "push button", "Scroll Up")
+        self.assertLess(self.reader.steady(lambda: self.reader.extents(term)[1], "the help to stop scrolling"), top)
+        self.shot("help scrolled")
+        self.assert_read_in_order(helper, HELP, "the help window scrolled")
+        self.press(helper, "push button", "Close")
+        self.gone("dialog", "Tallimo Help")
+
+        self.press(self.main, "menu item", "About")
+        about = self.window("dialog", "About Tallimo")
+        self.assert_read_in_order(about, ABOUT, "the About window")
+        self.press(about, "push button", "Close")
+        self.gone("dialog", "About Tallimo")
+
 
     def test_a_whole_task_through_the_accessibility_bus_alone(self):
         self.main = self.window("frame", "Tallimo")

@@ -14,6 +14,7 @@ import subprocess
 import sys
 import unittest
 
+sys.dont_write_bytecode = True  # the source tree stays as it is checked out
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, run_tests, start_desktop  # noqa: E402
@@ -83,6 +84,7 @@ MENU_PICTURE_SPOT = (900, 200, 600, 400)  # a bare part of the menu picture, abo
 INVALID_CLOSE = (2520, 1680, 855, 320)
 SCROLL_UP = (7960, 2040, 315, 480)
 SCROLL_DOWN = (7965, 4100, 315, 480)
+GLOSSARY_SPOT = (3000, 1920, 4215, 735)  # where the explanation of compounding first is
 
 
 class ProgramTest(unittest.TestCase):
@@ -153,6 +155,24 @@ class ProgramTest(unittest.TestCase):
         settle(0.3)  # still held: it stays at its first place
         self.desktop.release(1)
         return self.shot("scrolled back")
+
+    def scroll_help_with_the_wheel(self, helper, term):
+        """Turns the wheel over the help's glossary: two notches down bring the lower part six steps of 100 twips
+        into view, and three notches up bring it back to its first place and no further. Gives the screenshot taken
+        at the end."""
+        top = self.reader.extents(term)[1]
+        self.desktop.move_pointer(*helper.centre_of(*GLOSSARY_SPOT))
+        self.desktop.wheel(2)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] == top - pixels(600), "the wheel to scroll down")
+        settle(0.3)  # no step more than the notches make
+        self.assertEqual(self.reader.extents(term)[1], top - pixels(600))
+        self.shot("wheel turned down")
+        self.desktop.move_pointer(*helper.centre_of(*GLOSSARY_SPOT))
+        self.desktop.wheel(-3)
+        self.reader.wait_for(lambda: self.reader.extents(term)[1] == top, "the wheel to scroll back")
+        settle(0.3)  # the third notch goes no further than the first place
+        self.assertEqual(self.reader.extents(term)[1], top)
+        return self.shot("wheel turned back")
 
     def exit_status(self, timeout=20):
         try:
@@ -348,7 +368,7 @@ class TallimoTest(ProgramTest):
                 box = self.reader.extents(self.reader.find(self.main, "menu item", "Simple Interest"))
                 self.assertEqual(box[:2], (moved[0] + 1 + pixels(240), moved[1] + 1 + pixels(960)))
 
-    def test_holding_a_help_arrow_scrolls_the_help(self):
+    def test_holding_a_help_arrow_or_turning_the_wheel_scrolls_the_help(self):
         self.click(self.window, HELP)
         help_window = self.reader.wait_window_with(self.app, "label", "Tallimo  Help")
         ids = self.wait_for_windows(2)
@@ -365,6 +385,7 @@ class TallimoTest(ProgramTest):
         top = self.reader.extents(term)[1]
         self.scroll_help_up_and_back(helper, term)
         self.assertEqual(self.reader.extents(term)[1], top)
+        self.scroll_help_with_the_wheel(helper, term)
 
     def test_exit_closes_every_window_and_ends_the_program(self):
         self.click(self.window, HELP)

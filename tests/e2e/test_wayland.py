@@ -15,6 +15,7 @@ import os
 import shutil
 import sys
 
+sys.dont_write_bytecode = True  # the source tree stays as it is checked out
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, run_tests, start_desktop  # noqa: E402
@@ -120,16 +121,19 @@ class WaylandTest(ProgramTest):
         self.assertIn(YELLOW, self.desktop.pixels(shot, *self.window.area_of(*MENU_ENTRY[2])))
         self.assertIn(BLACK, self.desktop.pixels(shot, *self.window.area_of(*RESULT, inset=2)))
 
-    def test_the_help_window_drags_and_scrolls_while_an_arrow_is_held(self):
+    def test_the_help_window_drags_and_scrolls_while_an_arrow_is_held_and_with_the_wheel(self):
         self.click(self.window, HELP)
         help_window = self.reader.wait_window_with(self.app, "label", "Tallimo  Help")
         helper = self.new_window(2, "help")
         self.assert_drags(helper, HELP_BANNER, (60, 30))
         before = self.shot("help moved")
         term = self.reader.control(help_window, "label", "Simple Interest:")
-        after = self.scroll_help_up_and_back(helper, term)
-        # Back in its place, as drawn: the help window looks as it did before it scrolled.
+        # Back in its place, as drawn: the help window looks as it did before it scrolled, by the arrows and by the
+        # wheel.
         area = helper.area_of(0, 0, 8340, 6870)
+        after = self.scroll_help_up_and_back(helper, term)
+        self.assertEqual(self.desktop.pixels(after, *area), self.desktop.pixels(before, *area))
+        after = self.scroll_help_with_the_wheel(helper, term)
         self.assertEqual(self.desktop.pixels(after, *area), self.desktop.pixels(before, *area))
 
     def test_the_invalid_entry_window_drags_and_its_close_empties_the_fields(self):

@@ -84,6 +84,7 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
         entry->setForeColor(white);
         entry->setAccessibleName(entry->text());
         entry->setActionRole(QAccessible::MenuItem);
+        entry->setCheckable(true);
         connect(entry, &Label::clicked, this, [this, entry] { selectCalculator(entry); });
     }
     struct Command {
@@ -168,6 +169,8 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     menu->setAccessibleName(moveWindow);
     banner->setAccessibleName(moveWindow);
 
+    // Read as seen: the menu column, then the panel beside it.
+    setReadingGroups({{"Image1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label8", "Label7", "Label6"}});
     stackBackToFront({"Image8", "Image7", "Image6", "Image5", "Image4", "Image1", "Image2", "Image3",
                       "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
                       "Label10", "Label11", "Label12", "Label13", "Label14", "Text4", "Text3", "Text2", "Text1"});
@@ -189,6 +192,11 @@ void Form1::selectCalculator(Label *entry)
     for (int i = 1; i <= 5; ++i)
         control<Label>(numbered("Label", i))->setForeColor(white);
     entry->setForeColor(yellow);
+    // The yellow entry is the checked one for assistive technology.
+    for (int i = 1; i <= 5; ++i) {
+        Label *calculator = control<Label>(numbered("Label", i));
+        calculator->setChecked(calculator == entry);
+    }
 
     const int index = int(entry->objectName().mid(5).toInt()) - 1;
     const PanelLayout &layout = panelLayouts[size_t(index)];

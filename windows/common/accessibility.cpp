@@ -3,9 +3,14 @@
 #include "framelesswindow.h"
 #include "label.h"
 #include "picture.h"
+#include "twips.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace accessibility {
 
@@ -82,6 +87,17 @@ public:
         return ControlInterface::text(t);
     }
 
+    // A choice among menu entries says whether it is the chosen one.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ControlInterface::state();
+        if (label()->isCheckable()) {
+            state.checkable = true;
+            state.checked = label()->isChecked();
+        }
+        return state;
+    }
+
     // A caption is the label of the control it names.
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
@@ -123,6 +139,57 @@ public:
     QAccessible::Role role() const override { return static_cast<FramelessWindow *>(widget())->accessibleRole(); }
 };
 
+// The area that holds a window's controls gives them in the window's reading order; the stacking order, which
+// paints them, stays as it is.
+class ClientInterface final : public QAccessibleWidget {
+public:
+    explicit ClientInterface(ClientArea *area) : QAccessibleWidget(area) {}
+
+    int childCount() const override { return int(controls().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> order = controls();
+        if (index < 0 || index >= order.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(order[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(controls().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+    // The control at a point is the one in front there, as for the pointer.
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint point = widget()->mapFromGlobal(QPoint(x, y));
+        const QObjectList &stacked = widget()->children(); // back to front
+        for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+            auto *control = qobject_cast<QWidget *>(*it);
+            if (control && !control->isWindow() && control->isVisible() && control->geometry().contains(point))
+                return QAccessible::queryAccessibleInterface(control);
+        }
+        return nullptr;
+    }
+
+private:
+    QList<QWidget *> controls() const
+    {
+        const auto *window = qobject_cast<const FramelessWindow *>(widget()->parentWidget());
+        return window ? window->readingOrder() : QList<QWidget *>();
+    }
+};
+
+// Whether two controls are one row: their heights overlap by at least half the taller one's.
+bool oneRow(const twips::Rect &a, const twips::Rect &b)
+{
+    const int overlap = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return 2 * overlap >= std::max(a.height, b.height);
+}
+
 QAccessibleInterface *createInterface(const QString &, QObject *object)
 {
     // Asked for every class of the object from its own upwards: the first answer is taken.
@@ -132,6 +199,8 @@ QAccessibleInterface *createInterface(const QString &, QObject *object)
         return new PictureInterface(picture);
     if (auto *window = qobject_cast<FramelessWindow *>(object))
         return new WindowInterface(window);
+    if (auto *area = qobject_cast<ClientArea *>(object))
+        return new ClientInterface(area);
     return nullptr;
 }
 
@@ -167,6 +236,39 @@ void installInterfaces()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+QList<QWidget *> inReadingOrder(const QList<QWidget *> &controls)
+{
+    // The places are read once, not at every comparison: a screen reader walking through a window asks for the
+    // order again at every control.
+    struct Placed {
+        QWidget *control;
+        twips::Rect rect;
+    };
+    std::vector<Placed> left;
+    left.reserve(size_t(controls.size()));
+    for (QWidget *control : controls)
+        left.push_back({control, twips::geometry(control)});
+    // From the top; of two at the same height, the left one first.
+    std::stable_sort(left.begin(), left.end(), [](const Placed &a, const Placed &b) {
+        return std::pair(a.rect.top, a.rect.left) < std::pair(b.rect.top, b.rect.left);
+    });
+    QList<QWidget *> order;
+    order.reserve(controls.size());
+    while (!left.empty()) {
+        // The highest control left starts a row, and the controls beside it join it.
+        const twips::Rect first = left.front().rect;
+        const auto rest = std::stable_partition(left.begin(), left.end(),
+                                                [&first](const Placed &placed) { return oneRow(first, placed.rect); });
+        std::vector<Placed> row(left.begin(), rest);
+        left.erase(left.begin(), rest);
+        std::stable_sort(row.begin(), row.end(),
+                         [](const Placed &a, const Placed &b) { return a.rect.left < b.rect.left; });
+        for (const Placed &placed : row)
+            order.append(placed.control);
+    }
+    return order;
 }
 
 QString actionName(const QString &text)

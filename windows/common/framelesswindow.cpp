@@ -9,7 +9,7 @@
 #include <QScreen>
 
 FramelessWindow::FramelessWindow(const QString &name, int clientWidth, int clientHeight)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_client(new QWidget(this))
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_client(new ClientArea(this))
 {
     accessibility::installInterfaces();
     setObjectName(name);
@@ -102,4 +102,20 @@ void FramelessWindow::stackBackToFront(std::initializer_list<const char *> names
 {
     for (const char *name : names)
         control<QWidget>(QString::fromLatin1(name))->raise();
+}
+
+QList<QWidget *> FramelessWindow::readingOrder() const
+{
+    QList<QWidget *> rest = m_client->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    rest.removeIf([](const QWidget *control) { return control->isWindow(); });
+    QList<QWidget *> order;
+    for (const QStringList &group : m_readingGroups) {
+        QList<QWidget *> controls;
+        for (const QString &name : group) {
+            if (QWidget *control = this->control<QWidget>(name); control && rest.removeOne(control))
+                controls.append(control);
+        }
+        order += accessibility::inReadingOrder(controls);
+    }
+    return order + accessibility::inReadingOrder(rest);
 }

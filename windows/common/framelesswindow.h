@@ -12,6 +12,15 @@
 
 class Label;
 
+// The white area inside a window's border, which holds the window's controls. Assistive technology reads them in
+// the window's reading order (FramelessWindow::readingOrder()), not in the order they are stacked.
+class ClientArea final : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
 class FramelessWindow : public QWidget {
     Q_OBJECT
 
@@ -35,6 +44,11 @@ public:
     QAccessible::Role accessibleRole() const { return m_accessibleRole; }
     void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
 
+    // The controls in the order assistive technology reads them, as a person reads the window: the reading groups
+    // one after the other, then the controls of no group; each group in reading order by the controls' places at
+    // this moment (accessibility::inReadingOrder()), so that the order follows controls that move together.
+    QList<QWidget *> readingOrder() const;
+
 protected:
     // Adds a control to the client area, named and placed in twips.
     Label *addLabel(const QString &name, const twips::Rect &rect, const QString &text, const QFont &font);
@@ -54,7 +68,12 @@ protected:
     // Stacks the controls in the order given, from the back to the front.
     void stackBackToFront(std::initializer_list<const char *> names);
 
+    // Parts of the window that are read each as a whole, in the order given: a menu column before the panel beside
+    // it, say. Without groups the window is read as one.
+    void setReadingGroups(const QList<QStringList> &groups) { m_readingGroups = groups; }
+
 private:
-    QWidget *m_client;
+    ClientArea *m_client;
     QAccessible::Role m_accessibleRole = QAccessible::Window;
+    QList<QStringList> m_readingGroups;
 };

@@ -77,6 +77,17 @@ void Label::click()
     emit clicked();
 }
 
+void Label::setChecked(bool checked)
+{
+    if (checked == m_checked)
+        return;
+    m_checked = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void Label::setOneLine(bool oneLine)
 {
     m_oneLine = oneLine;

@@ -38,6 +38,13 @@ public:
     // Does what a click does: emits clicked().
     void click();
 
+    // A label that is one of a set of choices, such as a menu of calculators, tells assistive technology whether it
+    // is the chosen one: checkable, and checked while chosen. A change of the check is announced.
+    bool isCheckable() const { return m_checkable; }
+    void setCheckable(bool checkable) { m_checkable = checkable; }
+    bool isChecked() const { return m_checked; }
+    void setChecked(bool checked);
+
     // Keeps the text on one line: a text wider than the box is drawn cut short, with "…" at its end. The text
     // itself stays whole.
     void setOneLine(bool oneLine);
@@ -61,4 +68,6 @@ private:
     bool m_oneLine = false;
     bool m_leftPressed = false;
     QAccessible::Role m_actionRole = QAccessible::NoRole;
+    bool m_checkable = false;
+    bool m_checked = false;
 };

@@ -7,6 +7,9 @@
 #include "windowdrag.h"
 
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 using appearance::Weight;
 
@@ -18,6 +21,12 @@ const QColor trackGrey(0xF1, 0xF1, 0xF1);
 
 constexpr int step = 100;
 constexpr int tickMilliseconds = 50;
+// The range that holding the arrows scrolls through: from the first place, the first term's top at 1080 twips, to
+// the guide picture's top at 600 twips. The wheel keeps within it.
+constexpr int firstTermTop = 1080;
+constexpr int lastGuideTop = 600;
+// A notch of the wheel scrolls three steps, as a desktop scrolls three lines a notch.
+constexpr int stepsPerNotch = 3;
 // The ticks one press of an arrow by assistive technology scrolls for, as holding the arrow for a second does:
 // 2000 twips, about a third of the window's height, or less where the content reaches its end.
 constexpr int stretchTicks = 20;
@@ -102,6 +111,13 @@ Form2::Form2()
     guide->setAccessibleName(QStringLiteral("Follow these 3 easy steps"));
     guide->setAccessibleDescription(QStringLiteral("1. Click on a topic. 2. Enter data. 3. Click to calculate."));
 
+    // Read as seen: the title and "X", the banner, then the glossary with each term before its explanation and the
+    // guide picture after them, however far it has scrolled, and then the scroll track with its arrows.
+    QStringList content;
+    for (const char *name : scrollingSet)
+        content.append(QLatin1String(name));
+    setReadingGroups({{QStringLiteral("Label1"), QStringLiteral("Label6")}, {QStringLiteral("Image1")}, content});
+
     stackBackToFront({"Label14", "LabelLeft", "Label13", "Label8", "Label12", "Label11", "Label7", "Line1",
                       "LabelRight", "Label9", "Label10", "Label4", "Label5", "Label3", "Label2", "Image1", "Label6",
                       "Label1", "Image2", "Image3", "Picture1"});
@@ -157,6 +173,39 @@ void Form2::scrollDownTick()
     moveContent(step);
     if (twips::geometry(control<QWidget>(QStringLiteral("Label2"))).top > 1070)
         m_scrollDown->stop();
+}
+
+void Form2::wheelEvent(QWheelEvent *event)
+{
+    // A touchpad gives pixels, a wheel eighths of a degree (120 a notch); what makes less than a step is kept for
+    // the next event, so that slow turns and small strokes add up to whole steps.
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    if (pixels.y() == 0 && angle.y() == 0) {
+        event->ignore();
+        return;
+    }
+    m_wheelTwips += pixels.y() != 0 ? pixels.y() * twips::perPixel : angle.y() * stepsPerNotch * step / 120.0;
+    const int steps = int(m_wheelTwips / step);
+    m_wheelTwips -= steps * step;
+    wheelSteps(steps);
+    event->accept();
+}
+
+void Form2::wheelSteps(int steps)
+{
+    // Turned up (away from the user), the wheel brings the upper part back, as Scroll Down does; turned down, the
+    // lower part, as Scroll Up does. It stops at either end of the arrows' range, and where the arrows have taken
+    // the content a step past an end it moves it only back towards the range.
+    if (steps > 0) {
+        const int room = (firstTermTop - twips::geometry(control<QWidget>(QStringLiteral("Label2"))).top) / step;
+        steps = std::min(steps, std::max(room, 0));
+    } else {
+        const int room = (twips::geometry(control<QWidget>(QStringLiteral("Picture1"))).top - lastGuideTop) / step;
+        steps = std::max(steps, -std::max(room, 0));
+    }
+    if (steps != 0)
+        moveContent(steps * step);
 }
 
 void Form2::scrollStretch(QTimer *timer)

@@ -5,6 +5,8 @@
 // down. The scroll position is nothing but the places of the scrolling controls, kept in twips so that any number
 // of steps up and as many down bring every control back to its exact first place. Pressed through assistive
 // technology, an arrow scrolls for a stretch of 20 ticks (2000 twips in one second), as holding it that long does.
+// The mouse wheel and a touchpad scroll the same content in the same steps, three to a notch of the wheel, within
+// the range that the arrows reach.
 
 #include "framelesswindow.h"
 
@@ -25,9 +27,12 @@ public:
 
 protected:
     void followSystemColors() override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void moveContent(int by);
+    // Moves the content by steps for the wheel, up for a negative number, as far as its range allows.
+    void wheelSteps(int steps);
     // Runs the timer for a stretch of ticks, ending any scroll under way.
     void scrollStretch(QTimer *timer);
     // Counts a tick of the timer; the last tick of its stretch stops it.
@@ -38,4 +43,6 @@ private:
     // The timer running a stretch, and the ticks it has left; none while an arrow is held.
     QTimer *m_stretchTimer = nullptr;
     int m_stretchTicksLeft = 0;
+    // What the wheel or touchpad has turned, in twips of scrolling, short of a whole step.
+    double m_wheelTwips = 0;
 };

@@ -4,6 +4,7 @@
  *   move X Y     the pointer to (X, Y) in the compositor's layout, of WIDTH x HEIGHT pixels
  *   press B      presses button B (1 left, 2 middle, 3 right)
  *   release B    lets it go
+ *   wheel N      turns the wheel N notches, towards the user (down) when N is positive, away from them when negative
  *
  * It answers each command with "ok" once the compositor has taken it in (a round trip), or with "error ..." and
  * goes on. It ends at the end of its input.
@@ -70,6 +71,7 @@ static int button_code(unsigned button)
 static const char *play(struct zwlr_virtual_pointer_v1 *pointer, const char *line, unsigned width, unsigned height)
 {
     unsigned x, y, button;
+    int notches;
     if (sscanf(line, "move %u %u", &x, &y) == 2) {
         if (x > width || y > height)
             return "outside the layout";
@@ -81,6 +83,12 @@ static const char *play(struct zwlr_virtual_pointer_v1 *pointer, const char *lin
         const int pressed = strncmp(line, "press", 5) == 0;
         zwlr_virtual_pointer_v1_button(pointer, now_ms(), (uint32_t)code,
                                        pressed ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+    } else if (sscanf(line, "wheel %d", &notches) == 1) {
+        /* A wheel's notches come as whole steps along the vertical axis, with the distance a desktop's wheel
+         * usually gives for each (15), positive downwards. */
+        zwlr_virtual_pointer_v1_axis_source(pointer, WL_POINTER_AXIS_SOURCE_WHEEL);
+        zwlr_virtual_pointer_v1_axis_discrete(pointer, now_ms(), WL_POINTER_AXIS_VERTICAL_SCROLL,
+                                              wl_fixed_from_int(15 * notches), notches);
     } else {
         return "unknown command";
     }
