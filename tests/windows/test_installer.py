@@ -11,6 +11,8 @@ import os
 import sys
 import unittest
 
+sys.dont_write_bytecode = True  # the source tree stays as it is checked out
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 

@@ -15,6 +15,8 @@ import subprocess
 import sys
 import zipfile
 
+sys.dont_write_bytecode = True  # the source tree stays as it is checked out
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 

@@ -10,6 +10,8 @@ import shutil
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # the source tree stays as it is checked out
+
 FONT_REPLACEMENTS = {"Arial": "Liberation Sans", "Arial Narrow": "Liberation Sans Narrow"}
 
 
