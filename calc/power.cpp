@@ -11,26 +11,26 @@
 // integers; every other power is approximated to 128, 256, 512, ... bits in multiple-precision arithmetic until
 // its rounding is certain (Ziv's strategy), which ends because such a power is never on a rounding boundary.
 //
-// Error bound of the fast path (relative, u = 2^-53 the unit roundoff of a double):
-// - log x = e log 2 - log r_j + log1p(z), with m = x 2^-e in [sqrt(1/2), sqrt(2)), r_j the table's double nearest to
-//   128/j for j = round(128 m), z = m r_j - 1 exactly (a double-double, |z| < 2^-7.49):
-//   * the table holds -log r_j and log 2 to within 2^-106 relative (mpmath, power_tables.inc), e log 2 is exact to
-//     within 2^-150 (its high part has 42 bits, so e * ln2Hi is exact for |e| < 2^11);
-//   * log1p(z): the series to z^16 (truncation below |z|^16/17 < 2^-116 |z|), terms from z^8 on in doubles (their
-//     rounding below 2^-108 |z|), the rest by Horner in double-double (each operation within 2^-104 relative, the
-//     terms shrinking by 2^-7.49 a step), so within 2^-102 |z|;
-//   * the sum: within 2^-102 of the largest term; the terms cancel at most when e = 0 and j != 128, where
-//     |log x| >= 2^-8.2 while |log r_j| <= 0.35, so log x is within 2^-102 * 0.35 * 2^8.2 < 2^-95 relative (when
-//     j = 128 the sum is log1p(z) alone; when e != 0, |log x| >= 0.34 and the error stays below 2^-101).
-// - t = y log x (Dekker's exact product of the high parts, plus y times the low part): within 2^-95 + 2^-104
-//   relative, and the fast path runs only for |t| <= 745.2 < 2^9.55, so t is within 2^-85.4 absolutely.
-// - exp t = 2^(k/128) exp(r), r = t - k log(2)/128 with log(2)/128 in three parts (35-bit high part, so k times it
-//   is exact for |k| < 2^18): |r| < 2^-8.49, r within 2^-104 absolutely; exp(r) by its series to r^11 (truncation
-//   below 2^-130), terms from r^6 on in doubles (below 2^-112), the rest in double-double: within 2^-101; the table
-//   holds 2^(j/128) within 2^-106, and one more double-double product.
-// So the fast path's approximation is within 2^-85.4 + 2^-99 < 2^-85 of x^y relatively; the rounding test uses
-// 2^-78, 128 times more, to leave room for what an estimate like this one may overlook. The mpmath check
-// (tests/power) measures the largest error actually met, far below both.
+// Error bound of the fast path (relative; every constant is within 2^-106 of its value, power_tables.inc):
+// - log x = e log 2 - log r1 - log r2 + log1p(z2), with m = x 2^-e in [sqrt(1/2), sqrt(2)], r1 the table's double
+//   nearest to 128/j for j = round(128 m), z1 = m r1 - 1 exactly (|z1| < 2^-7.49), r2 the double nearest to
+//   1/(1 + i/16384) for i = round(16384 z1), z2 = (1 + z1) r2 - 1 (|z2| < 2^-14.99, within 2^-113; exact when
+//   r2 = 1). log1p(z2) = z2 - z2^2/2 + z2^3 (1/3 - ... + z2^4/7): z2^2 exact (Dekker), the series' truncation
+//   below 2^-104 |z2|, the cube's term in doubles below 2^-82 |z2|. The large parts are added with exact sums
+//   (e log 2 is exact to 2^-150: the high part of log 2 has 42 bits), their rounding errors and the small parts
+//   in one double sum, within 2^-104 of the largest part. The parts cancel at most when e = 0 and j != 128
+//   (|log x| >= 2^-8.2, |log r1| <= 0.35) or j = 128 and i != 0 (|log x| >= 2^-15.1, |log r2| <= 2^-7.4):
+//   log x is within 2^-82 + 2^-96 < 2^-81.9 relatively.
+// - t = y log x: Dekker's exact product of the high parts plus y times the low part: within 2^-81.9 + 2^-104,
+//   so within |t| 2^-81.8 absolutely.
+// - exp t = 2^(k/16384) exp(r), r = t - k log(2)/16384 (log(2)/16384 in three parts, the first of 28 bits, so k
+//   times it is exact for |k| < 2^25): |r| < 2^-15.5, within 2^-96 + |t| 2^-104 absolutely. exp(r) - 1 = r + r^2/2
+//   + r^3 (1/6 + r/24 + r^2/120): r^2 exact, truncation below 2^-102, the cube's term in doubles within 2^-100: in all within 2^-95.5; 2^(k/16384) from
+//   two tables and one double-double product (2^-103), and the last product (2^-103).
+// So the fast path's approximation is within |t| 2^-81.8 + 2^-95 of x^y relatively. The rounding test assumes
+// (|t| + 1) 2^-78, at least 8 times more, to leave room for what an estimate like this one may overlook; the mpmath
+// check (tests/power) measures the largest error actually met. With |t| <= 745.2 (beyond, the result is 0 or inf
+// for certain), about one power in 2^20 of the loans' kind goes on to the slow path.
 //
 // The slow path's working precision is W = P + 40 bits; every operation truncates to W bits (relative error below
 // 2^(1-W)); log and exp are series whose terms fall geometrically and the error grows by at most 2^28 over them (the
@@ -121,16 +121,6 @@ DoubleDouble twoProduct(double a, double b)
     const double e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
     return {p, e};
 }
-// Within 2^-104 of a + b, relatively (the accurate sum, with both low parts).
-DoubleDouble add(DoubleDouble a, DoubleDouble b)
-{
-    DoubleDouble s = twoSum(a.hi, b.hi);
-    const DoubleDouble t = twoSum(a.lo, b.lo);
-    s.lo += t.hi;
-    s = fastTwoSum(s.hi, s.lo);
-    s.lo += t.lo;
-    return fastTwoSum(s.hi, s.lo);
-}
 // Within 2^-104 of a * b, relatively.
 DoubleDouble multiply(DoubleDouble a, DoubleDouble b)
 {
@@ -139,7 +129,7 @@ DoubleDouble multiply(DoubleDouble a, DoubleDouble b)
     return fastTwoSum(p.hi, p.lo);
 }
 
-// log x for a finite x > 0, within 2^-95 relatively (see the top of the file).
+// log x for a finite x > 0, within 2^-80 relatively (see the top of the file).
 DoubleDouble logarithm(double x)
 {
     int e = 0;
@@ -154,63 +144,78 @@ DoubleDouble logarithm(double x)
         m *= 0.5;
         e += 1;
     }
+    // First reduction: z1 = m r1 - 1 exactly, |z1| < 2^-7.49.
     const int j = static_cast<int>(m * 128 + 0.5); // 91 .. 181
-    const double r = logTableReciprocal[j - logTableFirst];
-    const DoubleDouble p = twoProduct(m, r);
-    const DoubleDouble z = twoSum(p.hi - 1, p.lo); // p.hi - 1 exact (Sterbenz); |z| < 2^-7.49
-
-    double tail = log1pTail[8];
-    for (int k = 7; k >= 0; --k)
-        tail = tail * z.hi + log1pTail[k];
-    DoubleDouble q{tail, 0};
-    for (int k = 5; k >= 0; --k)
-        q = add(multiply(q, z), log1pCoefficients[k]);
-    const DoubleDouble log1pZ = add(z, multiply(multiply(z, z), q));
-
+    const double r1 = logTableReciprocal[j - logTableFirst];
+    const DoubleDouble p1 = twoProduct(m, r1);
+    const DoubleDouble z1 = twoSum(p1.hi - 1, p1.lo); // p1.hi - 1 exact (Sterbenz)
+    // Second reduction: z2 = (1 + z1) r2 - 1 = z1 r2 + (r2 - 1), |z2| < 2^-14.99, within 2^-113 absolutely (exact
+    // when r2 = 1).
+    const double scaled = z1.hi * 16384;
+    const int i = static_cast<int>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5); // -91 .. 91
+    const double r2 = logTable2Reciprocal[i - logTable2First];
+    const DoubleDouble p2 = twoProduct(z1.hi, r2);
+    const DoubleDouble s2 = twoSum(r2 - 1, p2.hi); // r2 - 1 exact (Sterbenz)
+    const DoubleDouble z2 = fastTwoSum(s2.hi, s2.lo + (p2.lo + z1.lo * r2));
+    // log1p(z2) = z2 - z2^2/2 + z2^3 (1/3 - z2/4 + ... + z2^4/7), the cube's factor in doubles (within 2^-82 |z2|),
+    // z2^2 exactly as a double-double.
+    const DoubleDouble square = twoProduct(z2.hi, z2.hi);
+    double tail = log1pTail[4];
+    for (int k = 3; k >= 0; --k)
+        tail = tail * z2.hi + log1pTail[k];
+    tail *= square.hi * z2.hi;
+    // The sum of e log 2, -log r1, -log r2, z2.hi and -square.hi/2, with every rounding error kept.
     const double ed = e;
     const DoubleDouble mid = twoProduct(ed, ln2Mid);
-    DoubleDouble eLn2 = twoSum(ed * ln2Hi, mid.hi); // ed * ln2Hi exact
-    eLn2.lo += mid.lo + ed * ln2Lo;
-    eLn2 = fastTwoSum(eLn2.hi, eLn2.lo);
-    return add(add(eLn2, logTableMinusLogReciprocal[j - logTableFirst]), log1pZ);
+    const DoubleDouble t1 = logTableMinusLogReciprocal[j - logTableFirst];
+    const DoubleDouble t2 = logTable2MinusLogReciprocal[i - logTable2First];
+    const DoubleDouble a1 = twoSum(ed * ln2Hi, mid.hi); // ed * ln2Hi exact
+    const DoubleDouble a2 = twoSum(a1.hi, t1.hi);
+    const DoubleDouble a3 = twoSum(a2.hi, t2.hi);
+    const DoubleDouble a4 = twoSum(a3.hi, z2.hi);
+    const DoubleDouble a5 = twoSum(a4.hi, -0.5 * square.hi);
+    const double low = (a1.lo + a2.lo) + (a3.lo + a4.lo) + a5.lo + (mid.lo + ed * ln2Lo) + (t1.lo + t2.lo) +
+                       ((z2.lo - 0.5 * square.lo - z2.hi * z2.lo) + tail);
+    return fastTwoSum(a5.hi, low);
 }
 
-// exp t = 2^exponent * (hi + lo) for |t| <= 746, within 2^-100 relatively plus t's own error.
+// exp t = 2^exponent * (hi + lo) for |t| <= 746, within 2^-95 relatively plus t's own error.
 struct ScaledDoubleDouble {
     DoubleDouble value;
     int exponent;
 };
 ScaledDoubleDouble exponential(DoubleDouble t)
 {
-    const double kd = t.hi * inverseLn2By128;
+    // t = k log(2)/16384 + r, |k| < 2^25, |r| < 2^-15.5; k log(2)/16384 in three parts, the first exact.
+    const double kd = t.hi * inverseLn2By16384;
     const std::int64_t k = kd >= 0 ? static_cast<std::int64_t>(kd + 0.5) : -static_cast<std::int64_t>(0.5 - kd);
     const double kf = static_cast<double>(k);
-    const double r1 = t.hi - kf * ln2By128Hi; // both exact: kf * ln2By128Hi has 53 bits at most, then Sterbenz
-    const DoubleDouble mid = twoProduct(kf, ln2By128Mid);
-    DoubleDouble r = add(twoSum(r1, t.lo), DoubleDouble{-mid.hi, -mid.lo});
-    r.lo -= kf * ln2By128Lo;
-    r = fastTwoSum(r.hi, r.lo); // |r| < 2^-8.49
-
-    double tail = expTail[5];
-    for (int i = 4; i >= 0; --i)
-        tail = tail * r.hi + expTail[i];
-    DoubleDouble q{tail, 0};
-    for (int i = 3; i >= 0; --i)
-        q = add(multiply(q, r), expCoefficients[i]);
-    const DoubleDouble expM1 = add(r, multiply(multiply(r, r), q));
-    const DoubleDouble expR = add(DoubleDouble{1, 0}, expM1);
-    const DoubleDouble value = multiply(expTable[k & 127], expR);
-    return {value, static_cast<int>(k >> 7)};
+    const double a = t.hi - kf * ln2By16384Hi; // both exact: kf * ln2By16384Hi has 53 bits at most, then Sterbenz
+    const DoubleDouble mid = twoProduct(kf, ln2By16384Mid);
+    const DoubleDouble s = twoSum(a, -mid.hi);
+    const DoubleDouble r = fastTwoSum(s.hi, (s.lo - mid.lo) + (t.lo - kf * ln2By16384Lo));
+    // exp(r) - 1 = r + r^2/2 + r^3 (1/6 + r/24 + r^2/120), r^2 exactly as a double-double.
+    const DoubleDouble square = twoProduct(r.hi, r.hi);
+    const double tail = ((expTail[2] * r.hi + expTail[1]) * r.hi + expTail[0]) * (square.hi * r.hi);
+    const DoubleDouble p1 = fastTwoSum(r.hi, 0.5 * square.hi);
+    const DoubleDouble expM1 = fastTwoSum(p1.hi, p1.lo + ((r.lo + 0.5 * square.lo + r.hi * r.lo) + tail));
+    // 2^(k/16384) = 2^(k >> 14) 2^(j1/128) 2^(j2/16384), times 1 + expM1.
+    const DoubleDouble scale = multiply(expTable1[(k >> 7) & 127], expTable2[k & 127]);
+    const DoubleDouble u = twoProduct(scale.hi, expM1.hi);
+    const DoubleDouble v = twoSum(scale.hi, u.hi);
+    const double low = v.lo + (scale.lo + (u.lo + (scale.hi * expM1.lo + scale.lo * expM1.hi)));
+    return {fastTwoSum(v.hi, low), static_cast<int>(k >> 14)};
 }
 
-// The relative error bound that the fast path's rounding test assumes (see the top of the file).
-constexpr double fastPathErrorBound = 0x1p-78;
+// The relative error bound that the fast path's rounding test assumes for a given t (see the top of the file).
+double fastPathErrorBound(double t) { return (absolute(t) + 1) * 0x1p-78; }
 
 // x^y for x > 0 finite, x != 1, y finite and not 0, when the fast path can round it with certainty.
 struct FastPathOutcome {
     bool decided;
     double result;
     ScaledDoubleDouble approximation; // for the tests
+    double logHi;
 };
 FastPathOutcome fastPath(double x, double y)
 {
@@ -218,12 +223,12 @@ FastPathOutcome fastPath(double x, double y)
     const double roughT = y * logX.hi;
     // log(2^1024) = 709.78, log(2^-1075) = -745.13: beyond these with room to spare, inf and 0 are certain.
     if (roughT > 709.8)
-        return {true, infinity, {}};
+        return {true, infinity, {}, logX.hi};
     if (roughT < -745.2)
-        return {true, 0.0, {}};
+        return {true, 0.0, {}, logX.hi};
     // |t| < 2^-60: x^y within 2^-59 of 1, nearer to 1 than to either neighbour.
     if (absolute(roughT) < 0x1p-60)
-        return {true, 1.0, {}};
+        return {true, 1.0, {}, logX.hi};
     DoubleDouble t = twoProduct(y, logX.hi);
     t.lo += y * logX.lo;
     t = fastTwoSum(t.hi, t.lo);
@@ -238,12 +243,12 @@ FastPathOutcome fastPath(double x, double y)
     const int cExponent = static_cast<int>(cBits >> 52) - 1023; // c is near 1: normal
     const bool powerOfTwo = (cBits & ((std::uint64_t(1) << 52) - 1)) == 0;
     const double halfGap = twoTo(cExponent - 53 - (powerOfTwo ? 1 : 0));
-    if ((absolute(d) + fastPathErrorBound * absolute(hi)) * (1 + 0x1p-40) >= halfGap)
-        return {false, 0, e};
+    if ((absolute(d) + fastPathErrorBound(t.hi) * absolute(hi)) * (1 + 0x1p-40) >= halfGap)
+        return {false, 0, e, logX.hi};
     const int resultExponent = cExponent + e.exponent;
     if (resultExponent < -1022 || resultExponent > 1023) // subnormal or overflowing: the slow path rounds it
-        return {false, 0, e};
-    return {true, fromBits(cBits + (static_cast<std::uint64_t>(static_cast<std::int64_t>(e.exponent)) << 52)), e};
+        return {false, 0, e, logX.hi};
+    return {true, fromBits(cBits + (static_cast<std::uint64_t>(static_cast<std::int64_t>(e.exponent)) << 52)), e, logX.hi};
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -806,6 +811,17 @@ double power(double x, double y)
 namespace testhooks {
 
 unsigned long long powerSlowPathCount() { return slowPathCount.load(std::memory_order_relaxed); }
+
+PowerApproximation powerFastPathApproximation(double x, double y)
+{
+    if (!(x > 0) || isInfinite(x) || x == 1 || isNaN(y) || isInfinite(y) || y == 0)
+        return {};
+    const FastPathOutcome fast = fastPath(x, y);
+    if (fast.approximation.value.hi == 0)
+        return {};
+    return {true, fast.approximation.value.hi, fast.approximation.value.lo, fast.approximation.exponent,
+            fastPathErrorBound(y * fast.logHi)};
+}
 
 } // namespace testhooks
 

@@ -15,6 +15,15 @@ double power(double x, double y);
 namespace testhooks {
 // How many calls have needed the slow path since the program started (for the tests and the benchmark).
 unsigned long long powerSlowPathCount();
+// The fast path's approximation of x^y = 2^exponent (hi + lo) and the relative error bound its rounding test assumes,
+// for x > 0 finite, x != 1 and y finite, not 0, when it gets that far (not for a certain overflow, underflow or 1).
+struct PowerApproximation {
+    bool available = false;
+    double hi = 0, lo = 0;
+    int exponent = 0;
+    double errorBound = 0;
+};
+PowerApproximation powerFastPathApproximation(double x, double y);
 } // namespace testhooks
 
 } // namespace calc

@@ -42,12 +42,29 @@ out.append("constexpr DoubleDouble logTableMinusLogReciprocal[] = {")
 for j, r in zip(range(90, 183), recips):
     out.append("    %s," % dd(-mpmath.log(mpf(r))))
 out.append("};")
-# 2^(j/128) for j = 0 .. 127.
-out.append("constexpr DoubleDouble expTable[] = {")
+# Second stage: for z1 = m r_j - 1 (|z1| < 2^-7.49), i = round(16384 z1) in [-96, 96]; s_i is the double nearest to
+# 1 / (1 + i / 16384) (1 exactly for i = 0) and the table holds -log(s_i) of that double exactly.
+out.append("constexpr int logTable2First = -96;")
+out.append("constexpr double logTable2Reciprocal[] = {")
+recips2 = []
+for i in range(-96, 97):
+    r = float(1 / (1 + mpf(i) / 16384))
+    recips2.append(r)
+    out.append("    %s, // 1/(1%+d/16384)" % (hexf(r), i))
+out.append("};")
+out.append("constexpr DoubleDouble logTable2MinusLogReciprocal[] = {")
+for r in recips2:
+    out.append("    %s," % dd(-mpmath.log(mpf(r))))
+out.append("};")
+# 2^(j/128) and 2^(j/16384) for j = 0 .. 127.
+out.append("constexpr DoubleDouble expTable1[] = { // 2^(j/128)")
 for j in range(128):
     out.append("    %s," % dd(mpf(2) ** (mpf(j) / 128)))
 out.append("};")
-# ln 2 in three parts: hi with its last 11 bits zero (so that e * hi is exact for |e| < 2^11), mid, lo.
+out.append("constexpr DoubleDouble expTable2[] = { // 2^(j/16384)")
+for j in range(128):
+    out.append("    %s," % dd(mpf(2) ** (mpf(j) / 16384)))
+out.append("};")
 ln2 = mpmath.log(2)
 def three(v, hibits):
     m, e = mpmath.frexp(v)
@@ -56,28 +73,21 @@ def three(v, hibits):
     mid = float(rest)
     lo = float(rest - mpf(mid))
     return hi, mid, lo
+# ln 2 in three parts: hi with 42 bits (so that e * hi is exact for |e| < 2^11), mid, lo.
 hi, mid, lo = three(ln2, 42)
 out.append("constexpr double ln2Hi = %s, ln2Mid = %s, ln2Lo = %s;" % (hexf(hi), hexf(mid), hexf(lo)))
-# ln 2 / 128 in three parts, hi with 35 bits (so that k * hi is exact for |k| < 2^18).
-hi, mid, lo = three(ln2 / 128, 35)
-out.append("constexpr double ln2By128Hi = %s, ln2By128Mid = %s, ln2By128Lo = %s;" % (hexf(hi), hexf(mid), hexf(lo)))
-out.append("constexpr double inverseLn2By128 = %s;" % hexf(float(128 / ln2)))
-# log1p coefficients (-1)^(k+1)/k, k = 2 .. 7 as double-doubles, 8 .. 16 as doubles.
-out.append("constexpr DoubleDouble log1pCoefficients[] = { // k = 2 .. 7")
-for k in range(2, 8):
-    out.append("    %s," % dd(mpf((-1) ** (k + 1)) / k))
-out.append("};")
-out.append("constexpr double log1pTail[] = { // k = 8 .. 16")
-for k in range(8, 17):
+# ln 2 / 16384 in three parts, hi with 28 bits (so that k * hi is exact for |k| < 2^25).
+hi, mid, lo = three(ln2 / 16384, 28)
+out.append("constexpr double ln2By16384Hi = %s, ln2By16384Mid = %s, ln2By16384Lo = %s;" % (hexf(hi), hexf(mid), hexf(lo)))
+out.append("constexpr double inverseLn2By16384 = %s;" % hexf(float(16384 / ln2)))
+# log1p(z) - z + z^2/2 = z^3 (1/3 - z/4 + z^2/5 - z^3/6 + z^4/7): coefficients k = 3 .. 7.
+out.append("constexpr double log1pTail[] = { // (-1)^(k+1)/k, k = 3 .. 7")
+for k in range(3, 8):
     out.append("    %s," % hexf(float(mpf((-1) ** (k + 1)) / k)))
 out.append("};")
-# exp coefficients 1/k!, k = 2 .. 5 as double-doubles, 6 .. 11 as doubles.
-out.append("constexpr DoubleDouble expCoefficients[] = { // k = 2 .. 5")
-for k in range(2, 6):
-    out.append("    %s," % dd(mpf(1) / mpmath.factorial(k)))
-out.append("};")
-out.append("constexpr double expTail[] = { // k = 6 .. 11")
-for k in range(6, 12):
+# exp(r) - 1 - r - r^2/2 = r^3 (1/6 + r/24 + r^2/120): coefficients k = 3 .. 5.
+out.append("constexpr double expTail[] = { // 1/k!, k = 3 .. 5")
+for k in range(3, 6):
     out.append("    %s," % hexf(float(mpf(1) / mpmath.factorial(k))))
 out.append("};")
 print("\n".join(out))
