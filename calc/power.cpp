@@ -93,7 +93,7 @@ struct DoubleDouble {
 #include "power_tables.inc"
 
 // a + b = s + e exactly (Knuth).
-DoubleDouble twoSum(double a, double b)
+[[gnu::always_inline]] inline DoubleDouble twoSum(double a, double b)
 {
     const double s = a + b;
     const double bb = s - a;
@@ -101,20 +101,20 @@ DoubleDouble twoSum(double a, double b)
     return {s, e};
 }
 // a + b = s + e exactly when |a| >= |b| or a = 0 (Dekker).
-DoubleDouble fastTwoSum(double a, double b)
+[[gnu::always_inline]] inline DoubleDouble fastTwoSum(double a, double b)
 {
     const double s = a + b;
     return {s, b - (s - a)};
 }
 // a = hi + lo with hi and lo of 26 bits at most (Veltkamp), for |a| < 2^995.
-DoubleDouble split(double a)
+[[gnu::always_inline]] inline DoubleDouble split(double a)
 {
     const double t = 134217729.0 * a; // 2^27 + 1
     const double hi = t - (t - a);
     return {hi, a - hi};
 }
 // a * b = p + e exactly (Dekker), when nothing overflows and the product is far from the subnormals.
-DoubleDouble twoProduct(double a, double b)
+[[gnu::always_inline]] inline DoubleDouble twoProduct(double a, double b)
 {
     const double p = a * b;
     const DoubleDouble as = split(a), bs = split(b);
@@ -122,7 +122,7 @@ DoubleDouble twoProduct(double a, double b)
     return {p, e};
 }
 // Within 2^-104 of a * b, relatively.
-DoubleDouble multiply(DoubleDouble a, DoubleDouble b)
+[[gnu::always_inline]] inline DoubleDouble multiply(DoubleDouble a, DoubleDouble b)
 {
     DoubleDouble p = twoProduct(a.hi, b.hi);
     p.lo += a.hi * b.lo + a.lo * b.hi;
