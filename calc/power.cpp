@@ -48,6 +48,14 @@
 #include <optional>
 #include <vector>
 
+// GCC and clang on x86-64 can compile a copy of a function for processors with fused multiply-add and tell at run
+// time whether this one has it.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define CALC_POWER_FMA 1
+#else
+#define CALC_POWER_FMA 0
+#endif
+
 namespace calc {
 
 namespace {
@@ -113,24 +121,32 @@ struct DoubleDouble {
     const double hi = t - (t - a);
     return {hi, a - hi};
 }
-// a * b = p + e exactly (Dekker), when nothing overflows and the product is far from the subnormals.
+// a * b = p + e exactly: with one fused multiply-add where the processor has it (the fast path's copy compiled for
+// it, below), else by Dekker's product, when nothing overflows and the product is far from the subnormals.
+template <bool Fma>
 [[gnu::always_inline]] inline DoubleDouble twoProduct(double a, double b)
 {
     const double p = a * b;
+#if CALC_POWER_FMA
+    if constexpr (Fma)
+        return {p, __builtin_fma(a, b, -p)};
+#endif
     const DoubleDouble as = split(a), bs = split(b);
     const double e = ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
     return {p, e};
 }
 // Within 2^-104 of a * b, relatively.
+template <bool Fma>
 [[gnu::always_inline]] inline DoubleDouble multiply(DoubleDouble a, DoubleDouble b)
 {
-    DoubleDouble p = twoProduct(a.hi, b.hi);
+    DoubleDouble p = twoProduct<Fma>(a.hi, b.hi);
     p.lo += a.hi * b.lo + a.lo * b.hi;
     return fastTwoSum(p.hi, p.lo);
 }
 
 // log x for a finite x > 0, within 2^-80 relatively (see the top of the file).
-DoubleDouble logarithm(double x)
+template <bool Fma>
+[[gnu::always_inline]] inline DoubleDouble logarithm(double x)
 {
     int e = 0;
     if (x < 0x1p-1022) { // a subnormal: made normal, exactly
@@ -147,26 +163,26 @@ DoubleDouble logarithm(double x)
     // First reduction: z1 = m r1 - 1 exactly, |z1| < 2^-7.49.
     const int j = static_cast<int>(m * 128 + 0.5); // 91 .. 181
     const double r1 = logTableReciprocal[j - logTableFirst];
-    const DoubleDouble p1 = twoProduct(m, r1);
+    const DoubleDouble p1 = twoProduct<Fma>(m, r1);
     const DoubleDouble z1 = twoSum(p1.hi - 1, p1.lo); // p1.hi - 1 exact (Sterbenz)
     // Second reduction: z2 = (1 + z1) r2 - 1 = z1 r2 + (r2 - 1), |z2| < 2^-14.99, within 2^-113 absolutely (exact
     // when r2 = 1).
     const double scaled = z1.hi * 16384;
     const int i = static_cast<int>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5); // -91 .. 91
     const double r2 = logTable2Reciprocal[i - logTable2First];
-    const DoubleDouble p2 = twoProduct(z1.hi, r2);
+    const DoubleDouble p2 = twoProduct<Fma>(z1.hi, r2);
     const DoubleDouble s2 = twoSum(r2 - 1, p2.hi); // r2 - 1 exact (Sterbenz)
     const DoubleDouble z2 = fastTwoSum(s2.hi, s2.lo + (p2.lo + z1.lo * r2));
     // log1p(z2) = z2 - z2^2/2 + z2^3 (1/3 - z2/4 + ... + z2^4/7), the cube's factor in doubles (within 2^-82 |z2|),
     // z2^2 exactly as a double-double.
-    const DoubleDouble square = twoProduct(z2.hi, z2.hi);
+    const DoubleDouble square = twoProduct<Fma>(z2.hi, z2.hi);
     double tail = log1pTail[4];
     for (int k = 3; k >= 0; --k)
         tail = tail * z2.hi + log1pTail[k];
     tail *= square.hi * z2.hi;
     // The sum of e log 2, -log r1, -log r2, z2.hi and -square.hi/2, with every rounding error kept.
     const double ed = e;
-    const DoubleDouble mid = twoProduct(ed, ln2Mid);
+    const DoubleDouble mid = twoProduct<Fma>(ed, ln2Mid);
     const DoubleDouble t1 = logTableMinusLogReciprocal[j - logTableFirst];
     const DoubleDouble t2 = logTable2MinusLogReciprocal[i - logTable2First];
     const DoubleDouble a1 = twoSum(ed * ln2Hi, mid.hi); // ed * ln2Hi exact
@@ -184,24 +200,25 @@ struct ScaledDoubleDouble {
     DoubleDouble value;
     int exponent;
 };
-ScaledDoubleDouble exponential(DoubleDouble t)
+template <bool Fma>
+[[gnu::always_inline]] inline ScaledDoubleDouble exponential(DoubleDouble t)
 {
     // t = k log(2)/16384 + r, |k| < 2^25, |r| < 2^-15.5; k log(2)/16384 in three parts, the first exact.
     const double kd = t.hi * inverseLn2By16384;
     const std::int64_t k = kd >= 0 ? static_cast<std::int64_t>(kd + 0.5) : -static_cast<std::int64_t>(0.5 - kd);
     const double kf = static_cast<double>(k);
     const double a = t.hi - kf * ln2By16384Hi; // both exact: kf * ln2By16384Hi has 53 bits at most, then Sterbenz
-    const DoubleDouble mid = twoProduct(kf, ln2By16384Mid);
+    const DoubleDouble mid = twoProduct<Fma>(kf, ln2By16384Mid);
     const DoubleDouble s = twoSum(a, -mid.hi);
     const DoubleDouble r = fastTwoSum(s.hi, (s.lo - mid.lo) + (t.lo - kf * ln2By16384Lo));
     // exp(r) - 1 = r + r^2/2 + r^3 (1/6 + r/24 + r^2/120), r^2 exactly as a double-double.
-    const DoubleDouble square = twoProduct(r.hi, r.hi);
+    const DoubleDouble square = twoProduct<Fma>(r.hi, r.hi);
     const double tail = ((expTail[2] * r.hi + expTail[1]) * r.hi + expTail[0]) * (square.hi * r.hi);
     const DoubleDouble p1 = fastTwoSum(r.hi, 0.5 * square.hi);
     const DoubleDouble expM1 = fastTwoSum(p1.hi, p1.lo + ((r.lo + 0.5 * square.lo + r.hi * r.lo) + tail));
     // 2^(k/16384) = 2^(k >> 14) 2^(j1/128) 2^(j2/16384), times 1 + expM1.
-    const DoubleDouble scale = multiply(expTable1[(k >> 7) & 127], expTable2[k & 127]);
-    const DoubleDouble u = twoProduct(scale.hi, expM1.hi);
+    const DoubleDouble scale = multiply<Fma>(expTable1[(k >> 7) & 127], expTable2[k & 127]);
+    const DoubleDouble u = twoProduct<Fma>(scale.hi, expM1.hi);
     const DoubleDouble v = twoSum(scale.hi, u.hi);
     const double low = v.lo + (scale.lo + (u.lo + (scale.hi * expM1.lo + scale.lo * expM1.hi)));
     return {fastTwoSum(v.hi, low), static_cast<int>(k >> 14)};
@@ -217,9 +234,10 @@ struct FastPathOutcome {
     ScaledDoubleDouble approximation; // for the tests
     double logHi;
 };
-FastPathOutcome fastPath(double x, double y)
+template <bool Fma>
+[[gnu::always_inline]] inline FastPathOutcome fastPathWith(double x, double y)
 {
-    const DoubleDouble logX = logarithm(x);
+    const DoubleDouble logX = logarithm<Fma>(x);
     const double roughT = y * logX.hi;
     // log(2^1024) = 709.78, log(2^-1075) = -745.13: beyond these with room to spare, inf and 0 are certain.
     if (roughT > 709.8)
@@ -229,10 +247,10 @@ FastPathOutcome fastPath(double x, double y)
     // |t| < 2^-60: x^y within 2^-59 of 1, nearer to 1 than to either neighbour.
     if (absolute(roughT) < 0x1p-60)
         return {true, 1.0, {}, logX.hi};
-    DoubleDouble t = twoProduct(y, logX.hi);
+    DoubleDouble t = twoProduct<Fma>(y, logX.hi);
     t.lo += y * logX.lo;
     t = fastTwoSum(t.hi, t.lo);
-    const ScaledDoubleDouble e = exponential(t);
+    const ScaledDoubleDouble e = exponential<Fma>(t);
     const double hi = e.value.hi, lo = e.value.lo;
 
     // The double nearest to hi + lo, and how far hi + lo lies from it; the true value rounds to the same double when
@@ -249,6 +267,32 @@ FastPathOutcome fastPath(double x, double y)
     if (resultExponent < -1022 || resultExponent > 1023) // subnormal or overflowing: the slow path rounds it
         return {false, 0, e, logX.hi};
     return {true, fromBits(cBits + (static_cast<std::uint64_t>(static_cast<std::int64_t>(e.exponent)) << 52)), e, logX.hi};
+}
+
+// The fast path for this processor: on x86-64 with fused multiply-add (Haswell and later), a copy compiled for it,
+// whose exact products take one instruction each instead of Dekker's seventeen operations. Both copies give the same
+// results: each is rounded correctly or handed to the slow path.
+#if CALC_POWER_FMA
+[[gnu::target("fma")]] FastPathOutcome fastPathFma(double x, double y) { return fastPathWith<true>(x, y); }
+#endif
+FastPathOutcome fastPathPlain(double x, double y) { return fastPathWith<false>(x, y); }
+
+std::atomic<bool> useFma{[] {
+#if CALC_POWER_FMA
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("fma") != 0;
+#else
+    return false;
+#endif
+}()};
+
+FastPathOutcome fastPath(double x, double y)
+{
+#if CALC_POWER_FMA
+    if (useFma.load(std::memory_order_relaxed))
+        return fastPathFma(x, y);
+#endif
+    return fastPathPlain(x, y);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -811,6 +855,18 @@ double power(double x, double y)
 namespace testhooks {
 
 unsigned long long powerSlowPathCount() { return slowPathCount.load(std::memory_order_relaxed); }
+
+bool powerUsesFma() { return useFma.load(std::memory_order_relaxed); }
+
+void setPowerUsesFma(bool use)
+{
+#if CALC_POWER_FMA
+    __builtin_cpu_init();
+    useFma.store(use && __builtin_cpu_supports("fma"), std::memory_order_relaxed);
+#else
+    (void)use;
+#endif
+}
 
 PowerApproximation powerFastPathApproximation(double x, double y)
 {

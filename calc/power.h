@@ -15,6 +15,10 @@ double power(double x, double y);
 namespace testhooks {
 // How many calls have needed the slow path since the program started (for the tests and the benchmark).
 unsigned long long powerSlowPathCount();
+// Whether the fast path uses the processor's fused multiply-add (on x86-64 processors that have it); the tests turn
+// it off to check the other copy too (both give the same results).
+bool powerUsesFma();
+void setPowerUsesFma(bool use);
 // The fast path's approximation of x^y = 2^exponent (hi + lo) and the relative error bound its rounding test assumes,
 // for x > 0 finite, x != 1 and y finite, not 0, when it gets that far (not for a certain overflow, underflow or 1).
 struct PowerApproximation {

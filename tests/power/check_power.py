@@ -168,9 +168,10 @@ def tool(power_check, *arguments):
     return EMULATOR + [power_check] + list(arguments)
 
 
-def run_lines(power_check, cases):
+def run_lines(power_check, cases, *arguments):
     text = "".join("%016x %016x\n" % (bits(x), bits(y)) for x, y in cases)
-    out = subprocess.run(tool(power_check), input=text, capture_output=True, text=True, check=True).stdout
+    out = subprocess.run(tool(power_check, *arguments), input=text, capture_output=True, text=True,
+                         check=True).stdout
     rows = []
     for line in out.splitlines():
         p = line.split()
@@ -316,27 +317,35 @@ def check_mpmath(power_check, count, hunt_count):
     groups.append(("slow-path hunt", [(double(int(a, 16)), double(int(b, 16)))
                                       for a, b in (line.split() for line in hunted if line and not
                                                    line.startswith("count"))]))
+    fma = subprocess.run(tool(power_check, "fma"), capture_output=True, text=True, check=True).stdout.strip()
+    print("the fast path's copy with fused multiply-add: %s" % ("checked too" if fma == "yes" else
+                                                               "not on this processor"))
     failures = 0
     total = 0
     worst_ratio = 0.0
     worst_error = 0.0
     for name, cases in groups:
         rows = run_lines(power_check, cases)
+        plain_rows = run_lines(power_check, cases, "plain") if fma == "yes" else rows
         bad = slow = exact_needed = glibc_wrong = 0
-        for (x, y), (ours, glibc, took_slow, approx) in zip(cases, rows):
+        for (x, y), (ours, glibc, took_slow, approx), plain in zip(cases, rows, plain_rows):
             want, exact, v = expected_power(x, y)
             exact_needed += exact
             slow += took_slow
-            if not same(ours, want):
-                bad += 1
-                if failures < 30:
-                    print("MISROUNDED: power(%s, %s) = %s, correctly rounded %s" %
-                          (x.hex(), y.hex(), ours.hex(), want.hex()))
-                failures += 1
+            copies = [(ours, "", approx)] + ([(plain[0], " (without fma)", plain[3])] if fma == "yes" else [])
+            for result, copy, _ in copies:
+                if not same(result, want):
+                    bad += 1
+                    if failures < 30:
+                        print("MISROUNDED%s: power(%s, %s) = %s, correctly rounded %s" %
+                              (copy, x.hex(), y.hex(), result.hex(), want.hex()))
+                    failures += 1
             if not same(glibc, want):
                 glibc_wrong += 1
-            if approx is not None and v is not None and v != 0 and x > 0:
-                hi, lo, e, bound = approx
+            for _, _, approximation in copies:
+                if approximation is None or v is None or v == 0 or x <= 0:
+                    continue
+                hi, lo, e, bound = approximation
                 mp.prec = 200
                 a = (mpf(hi) + mpf(lo)) * mpf(2) ** e
                 err = abs(a / v - 1)
@@ -347,7 +356,8 @@ def check_mpmath(power_check, count, hunt_count):
               "misrounded %d" % (name, len(cases), bad, slow, exact_needed, glibc_wrong))
     print("fast path: largest relative error met 2^%.1f, at most %.2g of the bound its rounding test assumes" %
           (math.log2(worst_error) if worst_error else -math.inf, worst_ratio))
-    print("total %d powers, %d misrounded" % (total, failures))
+    print("total %d powers%s, %d misrounded" % (total, ", each by both copies of the fast path" if fma == "yes" else "",
+                                                failures))
     return 1 if failures or worst_ratio >= 1 else 0
 
 

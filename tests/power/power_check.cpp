@@ -1,11 +1,13 @@
 // The calculation library's power next to the C library's, for tests/power/check_power.py.
 //
-//   power_check                 reads lines "X Y" (each double's 64 bits in hexadecimal) and writes for each
+//   power_check [plain]         reads lines "X Y" (each double's 64 bits in hexadecimal) and writes for each
 //                               "R G S H L E B": calc::power(x, y) and std::pow(x, y) as bits, 1 if the power took the
 //                               slow path, and the fast path's approximation 2^E (H + L) (as bits) with its error
-//                               bound B (as bits), or "- - - -" when it has none
+//                               bound B (as bits), or "- - - -" when it has none; "plain" turns off the copy of
+//                               the fast path that uses fused multiply-add (on processors that have it)
 //   power_check glibc N SEED    N random powers of the loan formulas' kind; writes "X Y R G" for each where the two
 //                               differ, then "count N differ D slow S"
+//   power_check fma             writes whether the fast path uses fused multiply-add
 //   power_check hunt N SEED     the same powers; writes "X Y" for each whose result is a normal double and took the
 //                               slow path (lies so near a rounding boundary that the fast path could not decide)
 
@@ -132,6 +134,14 @@ int main(int argc, char **argv)
         return randomRun(std::strcmp(argv[1], "hunt") == 0, std::atoll(argv[2]), std::strtoull(argv[3], nullptr, 10));
     if (argc == 1)
         return lines();
-    std::fprintf(stderr, "usage: power_check [glibc|hunt N SEED]\n");
+    if (argc == 2 && std::strcmp(argv[1], "plain") == 0) {
+        calc::testhooks::setPowerUsesFma(false);
+        return lines();
+    }
+    if (argc == 2 && std::strcmp(argv[1], "fma") == 0) {
+        std::printf("%s\n", calc::testhooks::powerUsesFma() ? "yes" : "no");
+        return 0;
+    }
+    std::fprintf(stderr, "usage: power_check [plain | fma | glibc N SEED | hunt N SEED]\n");
     return 2;
 }
