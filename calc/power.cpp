@@ -1,6 +1,7 @@
 #include "power.h"
 
-// A correctly rounded pow made of the basic IEEE operations alone.
+// A correctly rounded pow made of the basic IEEE operations alone (+ - * /, and a fused multiply-add where the
+// processor has one).
 //
 // The fast path works in double-double arithmetic (a value is an unevaluated sum hi + lo of two doubles, about 106
 // bits). It computes log x, multiplies it by y and takes exp of that; the error of the approximation it ends with is
@@ -25,8 +26,8 @@
 //   so within |t| 2^-81.8 absolutely.
 // - exp t = 2^(k/16384) exp(r), r = t - k log(2)/16384 (log(2)/16384 in three parts, the first of 28 bits, so k
 //   times it is exact for |k| < 2^25): |r| < 2^-15.5, within 2^-96 + |t| 2^-104 absolutely. exp(r) - 1 = r + r^2/2
-//   + r^3 (1/6 + r/24 + r^2/120): r^2 exact, truncation below 2^-102, the cube's term in doubles within 2^-100: in all within 2^-95.5; 2^(k/16384) from
-//   two tables and one double-double product (2^-103), and the last product (2^-103).
+//   + r^3 (1/6 + r/24 + r^2/120): r^2 exact, truncation below 2^-102, the cube's term in doubles within 2^-100: in all
+//   within 2^-95.5; 2^(k/16384) from two tables and one double-double product (2^-103), and the last product (2^-103).
 // So the fast path's approximation is within |t| 2^-81.8 + 2^-95 of x^y relatively. The rounding test assumes
 // (|t| + 1) 2^-78, at least 8 times more, to leave room for what an estimate like this one may overlook; the mpmath
 // check (tests/power) measures the largest error actually met. With |t| <= 745.2 (beyond, the result is 0 or inf
@@ -37,8 +38,11 @@
 // terms' count, the 2^12 that exp's 12 squarings multiply by, |t| < 2^10), so its approximation is within 2^-P of
 // x^y, and the rounding is certain when x^y (1 - 2^-P) and x^y (1 + 2^-P) round to the same double.
 //
-// The compiler must neither fuse a multiplication and an addition into one fma nor reorder the operations: the
-// library is built with -ffp-contract=off and without -ffast-math (calc/CMakeLists.txt).
+// The exact products (a * b = p + e) are Dekker's, or one fused multiply-add in the copy of the fast path compiled
+// for x86-64 processors that have it (chosen at run time): e is the same double either way, so both copies compute
+// the same approximation and the same result. Otherwise the compiler must neither fuse a multiplication and an
+// addition into one fma nor reorder the operations: the library is built with -ffp-contract=off and without
+// -ffast-math (calc/CMakeLists.txt).
 
 #include <algorithm>
 #include <atomic>
@@ -64,13 +68,31 @@ std::atomic<unsigned long long> slowPathCount{0};
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
-double fromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
-double absolute(double x) { return fromBits(bitsOf(x) & ~(std::uint64_t(1) << 63)); }
-bool isNaN(double x) { return x != x; }
-bool isInfinite(double x) { return absolute(x) == infinity; }
+std::uint64_t bitsOf(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
+double fromBits(std::uint64_t bits)
+{
+    return std::bit_cast<double>(bits);
+}
+double absolute(double x)
+{
+    return fromBits(bitsOf(x) & ~(std::uint64_t(1) << 63));
+}
+bool isNaN(double x)
+{
+    return x != x;
+}
+bool isInfinite(double x)
+{
+    return absolute(x) == infinity;
+}
 // 2^k for -1022 <= k <= 1023.
-double twoTo(int k) { return fromBits(std::uint64_t(k + 1023) << 52); }
+double twoTo(int k)
+{
+    return fromBits(std::uint64_t(k + 1023) << 52);
+}
 
 // |x| = mantissa * 2^exponent with an odd mantissa, for a finite x other than 0.
 struct OddDecomposition {
@@ -123,8 +145,7 @@ struct DoubleDouble {
 }
 // a * b = p + e exactly: with one fused multiply-add where the processor has it (the fast path's copy compiled for
 // it, below), else by Dekker's product, when nothing overflows and the product is far from the subnormals.
-template <bool Fma>
-[[gnu::always_inline]] inline DoubleDouble twoProduct(double a, double b)
+template <bool Fma> [[gnu::always_inline]] inline DoubleDouble twoProduct(double a, double b)
 {
     const double p = a * b;
 #if CALC_POWER_FMA
@@ -136,8 +157,7 @@ template <bool Fma>
     return {p, e};
 }
 // Within 2^-104 of a * b, relatively.
-template <bool Fma>
-[[gnu::always_inline]] inline DoubleDouble multiply(DoubleDouble a, DoubleDouble b)
+template <bool Fma> [[gnu::always_inline]] inline DoubleDouble multiply(DoubleDouble a, DoubleDouble b)
 {
     DoubleDouble p = twoProduct<Fma>(a.hi, b.hi);
     p.lo += a.hi * b.lo + a.lo * b.hi;
@@ -145,8 +165,7 @@ template <bool Fma>
 }
 
 // log x for a finite x > 0, within 2^-80 relatively (see the top of the file).
-template <bool Fma>
-[[gnu::always_inline]] inline DoubleDouble logarithm(double x)
+template <bool Fma> [[gnu::always_inline]] inline DoubleDouble logarithm(double x)
 {
     int e = 0;
     if (x < 0x1p-1022) { // a subnormal: made normal, exactly
@@ -200,8 +219,7 @@ struct ScaledDoubleDouble {
     DoubleDouble value;
     int exponent;
 };
-template <bool Fma>
-[[gnu::always_inline]] inline ScaledDoubleDouble exponential(DoubleDouble t)
+template <bool Fma> [[gnu::always_inline]] inline ScaledDoubleDouble exponential(DoubleDouble t)
 {
     // t = k log(2)/16384 + r, |k| < 2^25, |r| < 2^-15.5; k log(2)/16384 in three parts, the first exact.
     const double kd = t.hi * inverseLn2By16384;
@@ -225,7 +243,10 @@ template <bool Fma>
 }
 
 // The relative error bound that the fast path's rounding test assumes for a given t (see the top of the file).
-double fastPathErrorBound(double t) { return (absolute(t) + 1) * 0x1p-78; }
+double fastPathErrorBound(double t)
+{
+    return (absolute(t) + 1) * 0x1p-78;
+}
 
 // x^y for x > 0 finite, x != 1, y finite and not 0, when the fast path can round it with certainty.
 struct FastPathOutcome {
@@ -234,8 +255,7 @@ struct FastPathOutcome {
     ScaledDoubleDouble approximation; // for the tests
     double logHi;
 };
-template <bool Fma>
-[[gnu::always_inline]] inline FastPathOutcome fastPathWith(double x, double y)
+template <bool Fma> [[gnu::always_inline]] inline FastPathOutcome fastPathWith(double x, double y)
 {
     const DoubleDouble logX = logarithm<Fma>(x);
     const double roughT = y * logX.hi;
@@ -266,16 +286,23 @@ template <bool Fma>
     const int resultExponent = cExponent + e.exponent;
     if (resultExponent < -1022 || resultExponent > 1023) // subnormal or overflowing: the slow path rounds it
         return {false, 0, e, logX.hi};
-    return {true, fromBits(cBits + (static_cast<std::uint64_t>(static_cast<std::int64_t>(e.exponent)) << 52)), e, logX.hi};
+    return {true, fromBits(cBits + (static_cast<std::uint64_t>(static_cast<std::int64_t>(e.exponent)) << 52)), e,
+            logX.hi};
 }
 
 // The fast path for this processor: on x86-64 with fused multiply-add (Haswell and later), a copy compiled for it,
 // whose exact products take one instruction each instead of Dekker's seventeen operations. Both copies give the same
 // results: each is rounded correctly or handed to the slow path.
 #if CALC_POWER_FMA
-[[gnu::target("fma")]] FastPathOutcome fastPathFma(double x, double y) { return fastPathWith<true>(x, y); }
+[[gnu::target("fma")]] FastPathOutcome fastPathFma(double x, double y)
+{
+    return fastPathWith<true>(x, y);
+}
 #endif
-FastPathOutcome fastPathPlain(double x, double y) { return fastPathWith<false>(x, y); }
+FastPathOutcome fastPathPlain(double x, double y)
+{
+    return fastPathWith<false>(x, y);
+}
 
 std::atomic<bool> useFma{[] {
 #if CALC_POWER_FMA
@@ -474,7 +501,10 @@ Big bigOf(double value) // finite
     return x;
 }
 
-std::int64_t topBit(const Big &x) { return bitLength(x.mantissa) - 1 + x.exponent; }
+std::int64_t topBit(const Big &x)
+{
+    return bitLength(x.mantissa) - 1 + x.exponent;
+}
 
 Big multiply(const Big &a, const Big &b, std::int64_t precision)
 {
@@ -854,9 +884,15 @@ double power(double x, double y)
 
 namespace testhooks {
 
-unsigned long long powerSlowPathCount() { return slowPathCount.load(std::memory_order_relaxed); }
+unsigned long long powerSlowPathCount()
+{
+    return slowPathCount.load(std::memory_order_relaxed);
+}
 
-bool powerUsesFma() { return useFma.load(std::memory_order_relaxed); }
+bool powerUsesFma()
+{
+    return useFma.load(std::memory_order_relaxed);
+}
 
 void setPowerUsesFma(bool use)
 {

@@ -7,9 +7,10 @@ namespace calc {
 // inf, a negative x to a non-integer power is NaN, a negative x to an odd integer power is negative, an overflow
 // gives inf and an underflow 0 or the correctly rounded subnormal, a NaN in gives a NaN out).
 //
-// Computed with the basic IEEE operations alone (+ - * / and sqrt, never fma, never the C library's pow, log or
-// exp), so that every platform gives the same double: a double-double fast path whose error is bounded
-// (power.cpp), and, for the rare results it cannot round with certainty, exact or ever more precise arithmetic.
+// Computed with the basic IEEE operations alone (+ - * /, and the processor's fused multiply-add where it has one;
+// never the C library's pow, log, exp or fma), so that every platform gives the same double: a double-double fast
+// path whose error is bounded (power.cpp), and, for the rare results it cannot round with certainty, exact or ever
+// more precise arithmetic.
 double power(double x, double y);
 
 namespace testhooks {

@@ -24,8 +24,14 @@
 
 namespace {
 
-std::uint64_t bitsOf(double x) { return std::bit_cast<std::uint64_t>(x); }
-double fromBits(std::uint64_t b) { return std::bit_cast<double>(b); }
+std::uint64_t bitsOf(double x)
+{
+    return std::bit_cast<std::uint64_t>(x);
+}
+double fromBits(std::uint64_t b)
+{
+    return std::bit_cast<double>(b);
+}
 
 // SplitMix64: the same numbers on every platform and library.
 struct Random {
@@ -89,9 +95,8 @@ int lines()
         const double g = std::pow(x, y);
         const calc::testhooks::PowerApproximation a = calc::testhooks::powerFastPathApproximation(x, y);
         if (a.available)
-            std::printf("%016" PRIx64 " %016" PRIx64 " %d %016" PRIx64 " %016" PRIx64 " %d %016" PRIx64 "\n",
-                        bitsOf(r), bitsOf(g), slow ? 1 : 0, bitsOf(a.hi), bitsOf(a.lo), a.exponent,
-                        bitsOf(a.errorBound));
+            std::printf("%016" PRIx64 " %016" PRIx64 " %d %016" PRIx64 " %016" PRIx64 " %d %016" PRIx64 "\n", bitsOf(r),
+                        bitsOf(g), slow ? 1 : 0, bitsOf(a.hi), bitsOf(a.lo), a.exponent, bitsOf(a.errorBound));
         else
             std::printf("%016" PRIx64 " %016" PRIx64 " %d - - - -\n", bitsOf(r), bitsOf(g), slow ? 1 : 0);
     }
