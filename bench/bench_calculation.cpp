@@ -1,8 +1,11 @@
 // How long one click on the result field spends in the calculation library, next to the floor of what any such
 // calculation must do: one std::pow and one std::to_chars on the same numbers. Prints each calculator's time as a
-// ratio to its floor. Run: build/bench/bench_calculation (add --benchmark_repetitions=9 on a busy machine).
+// ratio to its floor. Also what the library's own correctly rounded power (calc::power) costs next to the C
+// library's pow, on the same powers. Run: build/bench/bench_calculation (add --benchmark_repetitions=9 on a busy
+// machine).
 
 #include "calculation.h"
+#include "power.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +58,21 @@ void calculateMegabyteField(benchmark::State &state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(pasted.size()));
 }
 
+// One power after another on the loan formulas' powers, by the library's power or the C library's pow.
+template <double (*Power)(double, double)>
+void powers(benchmark::State &state, double base, double exponent)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(base);
+        benchmark::DoNotOptimize(exponent);
+        const double value = Power(base, exponent);
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+double libraryPower(double x, double y) { return calc::power(x, y); }
+double cLibraryPow(double x, double y) { return std::pow(x, y); }
+
 // Keeps each benchmark's time per iteration, to print each calculator's time as a ratio to its floor at the end.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
@@ -74,6 +92,14 @@ public:
             const auto floor = m_times.find("floor" + name.substr(slash));
             if (name.starts_with("calculate/") && floor != m_times.end())
                 std::cout << "  " << name.substr(slash + 1) << ": " << time / floor->second << "\n";
+        }
+        std::cout << "\nTime of calc::power as a ratio to std::pow's on the same power:\n";
+        for (const auto &[name, time] : m_times) {
+            const auto slash = name.find('/');
+            const auto pow = m_times.find("std::pow" + name.substr(slash));
+            if (name.starts_with("calc::power/") && pow != m_times.end())
+                std::cout << "  " << name.substr(slash + 1) << ": " << time << " ns against " << pow->second
+                          << " ns, " << time / pow->second << "\n";
         }
     }
 
@@ -106,6 +132,21 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark((std::string("calculate/") + c.name).c_str(), calculateKind, c.kind, c.fields);
     }
     benchmark::RegisterBenchmark("calculate/SimpleInterest, 1 MB field", calculateMegabyteField);
+    // The powers the calculators above take, and a long one of the (1000 years, quarterly).
+    const struct {
+        const char *name;
+        double base, exponent;
+    } powerCases[] = {
+        {"monthly, 120", 1 + 0.05 / 12, 120},      {"monthly, 12", 1 + 0.05 / 12, 12},
+        {"monthly, -360", 1.005, -360},           {"monthly, -300", 1.005, -300},
+        {"quarterly, 4000", 1 + 0.02 / 4, 4000},  {"fractional, 2.5", 1.05, 2.5},
+    };
+    for (const auto &c : powerCases) {
+        benchmark::RegisterBenchmark((std::string("calc::power/") + c.name).c_str(), powers<libraryPower>, c.base,
+                                     c.exponent);
+        benchmark::RegisterBenchmark((std::string("std::pow/") + c.name).c_str(), powers<cLibraryPow>, c.base,
+                                     c.exponent);
+    }
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include "numbers.h"
+#include "power.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, cons
         const double r = step(ratePercent / 100);
         const double n = step(years * perYear);
         const double i = step(r / perYear);
-        const double f = step(std::pow(step(1 + i), n));
+        const double f = step(power(step(1 + i), n));
         const double balance = step(principal * f);
         return step.amount(balance, settings);
     }
@@ -70,7 +71,7 @@ CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, cons
         const double ratePercent = step.field(1), compoundings = step.field(2);
         const double r = step(ratePercent / 100);
         const double i = step(r / compoundings);
-        const double f = step(std::pow(step(1 + i), compoundings));
+        const double f = step(power(step(1 + i), compoundings));
         const double rate = step(step(f - 1) * 100);
         return step.rate(rate, settings);
     }
@@ -78,7 +79,7 @@ CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, cons
         const double borrowed = step.field(1), ratePercent = step.field(2), payments = step.field(3);
         const double i = step(step(ratePercent / 100) / 12);
         const double a = step(borrowed * i);
-        const double p = step(std::pow(step(1 + i), -payments));
+        const double p = step(power(step(1 + i), -payments));
         const double d = step(1 - p);
         const double payment = step(a / d);
         return step.amount(payment, settings);
@@ -88,7 +89,7 @@ CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, cons
                      made = step.field(4);
         const double i = step(step(ratePercent / 100) / 12);
         const double e = step(made - payments);
-        const double p = step(std::pow(step(1 + i), e));
+        const double p = step(power(step(1 + i), e));
         const double d = step(1 - p);
         const double q = step(d / i);
         const double balance = step(monthly * q);

@@ -104,7 +104,10 @@ std::optional<double> readRadixInteger(Cursor &cursor, int base)
     }
     if (total > 1024)
         return std::nullopt;
-    const double value = std::ldexp(static_cast<double>(top | (sticky ? 1U : 0U)), static_cast<int>(total - kept));
+    // One rounding to 64 bits' nearest double, then an exact scaling by 2^(total - kept) <= 2^960 (a multiplication
+    // by a power of two, not the C library's ldexp, so that every platform gives the same double).
+    const double scale = std::bit_cast<double>(static_cast<std::uint64_t>(total - kept + 1023) << 52);
+    const double value = static_cast<double>(top | (sticky ? 1U : 0U)) * scale;
     if (std::isinf(value))
         return std::nullopt;
     return value;

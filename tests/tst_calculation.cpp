@@ -3,10 +3,13 @@
 
 #include "calculation.h"
 #include "numbers.h"
+#include "power.h"
 
 #include <QtTest>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 using calc::CalculationOutcome;
 using calc::CalculatorKind;
@@ -84,6 +87,8 @@ private slots:
     void results();
     void failures_data();
     void failures();
+    void powers_data();
+    void powers();
     void readNumber_data();
     void readNumber();
     void readNumberTooLarge_data();
@@ -125,6 +130,10 @@ void TestCalculation::results_data()
     row("german rate", K::EffectiveRate, {"5", "12", "", ""}, "5,1162 %", "de-DE");
     row("decimal point whatever the settings", K::SimpleInterest, {"1000,5", "5", "1", ""}, "$ 50,00", "de-DE");
     row("negative form", K::SimpleInterest, {"-100", "5", "2", ""}, "$ (10.00)", "(1.1)");
+    // Issue 18: with mingw-w64's pow these came out 8 and 1 cents short; the library's own power gives them exactly.
+    row("compound, 1000 years quarterly", K::CompoundInterest, {"1000", "2", "1e3", "4"}, "$ 461,580,045,923.84");
+    row("compound, 43 years monthly at 23 %", K::CompoundInterest, {"854974.56", "23", "43", "12"},
+        "$ 15,363,213,379.93");
 }
 
 void TestCalculation::results()
@@ -182,6 +191,70 @@ void TestCalculation::failures()
     const Fields texts(fields);
     const CalculationOutcome outcome = calc::calculate(kind, texts.views(), RegionalSettings::englishUnitedStates());
     QVERIFY2(outcome.failed(), outcome.failed() ? "" : outcome.text().c_str());
+}
+
+// The library's power (calc/power.h): correctly rounded, with C's special cases. The exact values were taken from
+// mpmath (tests/power/check_power.py checks hundreds of thousands more).
+void TestCalculation::powers_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("expected");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("monthly for 30 years") << 1 + 0.05 / 12 << 360.0 << 0x1.1def85d8e2f4dp+2;
+    QTest::newRow("quarterly for 1000 years") << 1 + 0.02 / 4 << 4000.0 << 0x1.b83270dec80e5p+28;
+    QTest::newRow("negative exponent") << 1.005 << -360.0 << 0x1.540dca5583ea9p-3;
+    QTest::newRow("glibc's pow misrounds it") << 0x1.0283d28edf504p+0 << 0x1.5028p+13 << 0x1.a419f7f76b9e5p+151;
+    QTest::newRow("fractional exponent") << 1.05 << 2.5 << 0x1.2135be863163dp+0;
+    QTest::newRow("exact: 1.5^2") << 1.5 << 2.0 << 2.25;
+    QTest::newRow("exact: 9^0.5") << 9.0 << 0.5 << 3.0;
+    QTest::newRow("exact: 2.25^1.5") << 2.25 << 1.5 << 3.375;
+    QTest::newRow("midpoint: 3^34 ties to even") << 3.0 << 34.0 << 16677181699666568.0;
+    QTest::newRow("midpoint: (2^27 - 1)^2 ties to even") << 134217727.0 << 2.0 << 18014398241046528.0;
+    QTest::newRow("2^1023") << 2.0 << 1023.0 << 0x1p1023;
+    QTest::newRow("overflow") << 2.0 << 1024.0 << inf;
+    QTest::newRow("overflow of a rate") << 1.05 << 15000.0 << inf;
+    QTest::newRow("least subnormal") << 2.0 << -1074.0 << 0x1p-1074;
+    QTest::newRow("2^-1075 ties to 0") << 2.0 << -1075.0 << 0.0;
+    QTest::newRow("subnormal, rounded once") << 1.05 << -14900.0 << 0x0.00000024bbb5ep-1022;
+    QTest::newRow("underflow to 0") << 1.05 << -16000.0 << 0.0;
+    QTest::newRow("negative base, odd exponent") << -2.0 << 3.0 << -8.0;
+    QTest::newRow("negative base, negative odd exponent") << -2.0 << -1.0 << -0.5;
+    QTest::newRow("negative base, even exponent") << -1.5 << 2.0 << 2.25;
+    QTest::newRow("negative base, fractional exponent") << -8.0 << 1.0 / 3 << nan;
+    QTest::newRow("x^0 = 1") << 0.0 << 0.0 << 1.0;
+    QTest::newRow("NaN^0 = 1") << nan << 0.0 << 1.0;
+    QTest::newRow("1^NaN = 1") << 1.0 << nan << 1.0;
+    QTest::newRow("1^inf = 1") << 1.0 << inf << 1.0;
+    QTest::newRow("NaN^1") << nan << 1.0 << nan;
+    QTest::newRow("2^NaN") << 2.0 << nan << nan;
+    QTest::newRow("0^-1 = inf") << 0.0 << -1.0 << inf;
+    QTest::newRow("-0^-1 = -inf") << -0.0 << -1.0 << -inf;
+    QTest::newRow("-0^-2 = inf") << -0.0 << -2.0 << inf;
+    QTest::newRow("-0^3 = -0") << -0.0 << 3.0 << -0.0;
+    QTest::newRow("0^0.5 = 0") << 0.0 << 0.5 << 0.0;
+    QTest::newRow("inf^-1 = 0") << inf << -1.0 << 0.0;
+    QTest::newRow("-inf^3 = -inf") << -inf << 3.0 << -inf;
+    QTest::newRow("-inf^-3 = -0") << -inf << -3.0 << -0.0;
+    QTest::newRow("0.5^inf = 0") << 0.5 << inf << 0.0;
+    QTest::newRow("0.5^-inf = inf") << 0.5 << -inf << inf;
+    QTest::newRow("-1^inf = 1") << -1.0 << inf << 1.0;
+    QTest::newRow("1.0000001^-inf = 0") << 1.0000001 << -inf << 0.0;
+}
+
+void TestCalculation::powers()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, expected);
+
+    const double result = calc::power(x, y);
+    if (std::isnan(expected))
+        QVERIFY2(std::isnan(result), exactly(result).constData());
+    else
+        QCOMPARE(exactly(result), exactly(expected));
 }
 
 void TestCalculation::readNumber_data()
