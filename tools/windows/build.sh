@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 source tools/packages.sh
 
 install_missing cmake make g++ qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix ninja-build nsis wine wine64 \
-    xvfb xauth xdotool xclip x11-utils imagemagick python3 python3-xlib fonts-liberation
+    xvfb xauth xdotool xclip x11-utils imagemagick python3 python3-xlib python3-mpmath fonts-liberation
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel 2 --target tallimo-topixels tallimo-toicon calc-cases
@@ -22,7 +22,7 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DTALLIMO_HOST_TOOLS="$PWD/build/tallimo-host-tools.cmake" \
-    -DTALLIMO_HOST_CALC_CASES="$PWD/build/tests/differential/calc-cases" >/dev/null
+    -DTALLIMO_HOST_CALC_CASES="$PWD/build/tests/calc-cases/calc-cases" >/dev/null
 cmake --build build/windows --parallel 2
 (cd build/windows && cpack -G "NSIS;ZIP" >/dev/null)
 ls build/windows/tallimo-*-windows-x86_64.exe build/windows/tallimo-*-windows-x86_64.zip
