@@ -47,6 +47,7 @@ class Session:
 
     def __init__(self, desktop, program, platform, wrapper):
         self.desktop = desktop
+        self.retyped = 0
         start_desktop(self, desktop)
         self.connect()
         env = dict(desktop.env, QT_QPA_PLATFORM=platform, LC_ALL="en_US.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -126,15 +127,23 @@ class Session:
     def calculate(self, entry, fields):
         """Chooses the calculator, clicks its first field, types the values with Tab between them, and clicks the
         result field."""
-        self.click(self.window, MENU_ENTRY[entry])
-        self.click(self.window, FIELD[1])
-        self.type_fields(fields)
-        # A click that overtook the last keys would calculate with part of the values: the click waits for them.
         if not hasattr(self, "fields"):
             # Text1 to Text4, which live as long as the window; the tree lists them from the front.
             self.fields = [node for node in self.reader.descendants(self.main) if node.get_role_name() == "text"][::-1]
-        self.reader.wait_for(lambda: [self.reader.text(node) for node in self.fields[:len(fields)]] == fields,
-                             f"the values {fields} in the fields", self.timeout)
+        for attempt in range(3):
+            self.click(self.window, MENU_ENTRY[entry])
+            self.click(self.window, FIELD[1])
+            self.type_fields(fields)
+            # A click that overtook the last keys would calculate with part of the values: it waits for them. A key
+            # that the desktop lost is typed again, from a fresh choice of the calculator.
+            try:
+                self.reader.wait_for(lambda: [self.reader.text(node) for node in self.fields[:len(fields)]] == fields,
+                                     f"the values {fields} in the fields", 5 if attempt < 2 else self.timeout)
+                break
+            except AssertionError:
+                if attempt == 2:
+                    raise
+                self.retyped += 1
         self.click(self.window, RESULT)
 
     def wait_result(self, text):
@@ -255,8 +264,10 @@ class WaylandSession(Session):
         self.desktop.release(button)
 
     def type_fields(self, fields):
-        # wtype takes plain text and named keys in one run: the values, with Tab between them.
-        argv = ["wtype", "-d", "2", fields[0]]
+        # wtype takes plain text and named keys in one run: the values, with Tab between them. Each wtype brings its
+        # own keyboard, whose first key the program may take before its keymap; a Shift that changes nothing goes
+        # first.
+        argv = ["wtype", "-d", "2", "-k", "Shift_L", fields[0]]
         for text in fields[1:]:
             argv += ["-k", "Tab", text]
         subprocess.run(argv, env=self.desktop.env, check=True, timeout=30)
