@@ -17,7 +17,7 @@ cycles fill caches that are then reused): the slope of a least-squares line thro
 difference between the first and the last. The samples go to soak-<platform>.csv in --output.
 
 It is a benchmark, not a test: it runs as long as it is asked to and fails only when a result is wrong or a window
-does not come. 1,000 cycles take about 20 minutes on either platform.
+does not come. On a quiet machine 1,000 cycles take about 20 minutes on X11 and 45 on Wayland.
 """
 
 import argparse
