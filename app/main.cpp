@@ -1,3 +1,4 @@
+#include "clipboard.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QLatin1String(""));
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
+    clipboard::freeTextsNoLongerOffered();
     (new Form1)->show();
     const int status = app.exec();
     // Windows closed last are deleted on the way out, not left behind.

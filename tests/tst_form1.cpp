@@ -101,6 +101,8 @@ private slots:
     void calculates();
     void anEditResetsTheResult_data();
     void anEditResetsTheResult();
+    void emptiedFieldsForgetTheirUndo_data();
+    void emptiedFieldsForgetTheirUndo();
     void failureOpensOneInvalidEntryWindow();
     void exitLeavesTheInvalidEntryWindow();
     void helpAndAboutOpenOnce();
@@ -467,6 +469,50 @@ void TestForm1::anEditResetsTheResult()
     QCOMPARE(field(1)->text(), QString());
     QCOMPARE(label(QStringLiteral("Label14"))->text(), QStringLiteral("Click to calculate"));
     QCOMPARE(label(QStringLiteral("Label14"))->foreColor(), grey);
+}
+
+void TestForm1::emptiedFieldsForgetTheirUndo_data()
+{
+    QTest::addColumn<QString>("emptiedBy");
+    QTest::addColumn<QStringList>("undone"); // the first field's text after each of four Ctrl+Z
+
+    const QStringList nothing(4, QString());
+    QTest::newRow("choosing the calculator again") << "choosing" << nothing;
+    QTest::newRow("the invalid-entry window's Close") << "Close" << nothing;
+    // What the user empties by hand comes back, as in any text field; nothing from before the program emptied it.
+    QTest::newRow("Backspace, by hand") << "Backspace" << QStringList{"333", "", "", ""};
+}
+
+void TestForm1::emptiedFieldsForgetTheirUndo()
+{
+    QFETCH(QString, emptiedBy);
+    QFETCH(QStringList, undone);
+
+    // 111 typed under one calculator, emptied by choosing another, then 333 typed there.
+    choose(2);
+    typeFields({"111", "5"});
+    choose(4);
+    typeFields({"333", "0", "360"});
+    if (emptiedBy == QLatin1String("choosing")) {
+        choose(4);
+    } else if (emptiedBy == QLatin1String("Close")) {
+        clickResult();
+        QTest::mouseClick(invalidWindows().value(0)->control<Label>(QStringLiteral("Label2")), Qt::LeftButton);
+        deleteClosedWindows();
+    } else {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(field(1), Qt::Key_Backspace);
+    }
+    QCOMPARE(field(1)->text(), QString());
+
+    QStringList texts;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(field(1), Qt::Key_Z, Qt::ControlModifier);
+        texts.append(field(1)->text());
+    }
+    QCOMPARE(texts, undone);
+    for (int row = 2; row <= 3; ++row)
+        QCOMPARE(field(row)->isUndoAvailable(), emptiedBy == QLatin1String("Backspace"));
 }
 
 void TestForm1::failureOpensOneInvalidEntryWindow()

@@ -13,6 +13,7 @@ $TALLIMO_E2E_OUTPUT, one folder per test.
 
 import os
 import shutil
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # the source tree stays as it is checked out
@@ -39,7 +40,7 @@ MOVE_START_SECONDS = 0.4
 
 
 def missing_tools():
-    tools = ["sway", "swaymsg", "grim", "wtype", "dbus-daemon", "/usr/bin/convert"]
+    tools = ["sway", "swaymsg", "grim", "wtype", "wl-paste", "dbus-daemon", "/usr/bin/convert"]
     if os.geteuid() == 0:
         tools.append("setpriv")
     missing = [tool for tool in tools if not shutil.which(tool)]
@@ -151,6 +152,40 @@ class WaylandTest(ProgramTest):
         captions = ["Amount Borrowed", "Interest Rate %", "Number of Payments"]
         self.reader.wait_for(lambda: [self.reader.text(self.reader.control(self.main, "text", caption))
                                       for caption in captions] == ["", "", ""], "the fields to be emptied")
+
+    def test_a_copied_result_and_selected_field_texts_are_offered_until_exit(self):
+        self.click(self.window, MENU_ENTRY[2])
+        for row, text in enumerate(["1000", "5", "10", "12"], start=1):
+            self.click(self.window, FIELD[row])
+            self.desktop.type(text)
+        self.click(self.window, RESULT)
+        self.result_reads("Balance", "$ 1,647.01")
+        # The result field's menu opens with its corner at the pointer; Copy is its only entry.
+        x, y = self.window.centre_of(*RESULT)
+        self.desktop.click(x, y, button=3)
+        # The menu is not in the accessibility tree on Wayland: it is there once its light face covers the spot.
+        self.reader.wait_for(lambda: min(self.colour_at(x + 20, y + 10)) > 0xE0, "the result field's menu")
+        self.shot("result menu")
+        self.desktop.click(x + 20, y + 10)
+        self.reader.wait_for(lambda: self.paste() == "$ 1,647.01", "the result on the clipboard")
+        # Ctrl+A in a field puts its text on the primary selection; the next field's takes its place.
+        for row, text in ((1, "1000"), (2, "5")):
+            self.click(self.window, FIELD[row])
+            subprocess.run(["wtype", "-M", "ctrl", "a", "-m", "ctrl"], env=self.desktop.env, check=True, timeout=30)
+            self.reader.wait_for(lambda: self.paste("--primary") == text, f"{text} on the primary selection")
+        self.assertEqual(self.paste(), "$ 1,647.01")
+        self.click(self.window, EXIT)
+        # In the sanitizer build, a text that the clipboard kept past the end would be reported, and fail the exit.
+        self.assertEqual(self.exit_status(), 0)
+
+    def colour_at(self, x, y):
+        ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} 1x1", "-"], env=self.desktop.env,
+                             capture_output=True, check=True, timeout=60).stdout
+        return tuple(ppm[-3:])
+
+    def paste(self, *options):
+        return subprocess.run(["wl-paste", "--no-newline", *options], env=self.desktop.env, capture_output=True,
+                              text=True, timeout=30).stdout
 
     def test_exit_closes_every_window_and_ends_the_program(self):
         self.click(self.window, HELP)

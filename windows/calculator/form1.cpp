@@ -229,10 +229,12 @@ void Form1::clearFields()
         auto *field = control<TextField>(numbered("Text", row));
         // Emptying a field that is already empty counts as a change too, so that choosing a calculator always
         // leaves the result field grey.
-        if (field->text().isEmpty())
+        const bool wasEmpty = field->text().isEmpty();
+        // Setting the text, unlike clear(), also forgets what was typed into the field before: its undo brings
+        // back nothing from an entry the program has ended, and the history does not grow for the whole session.
+        field->setText(QString());
+        if (wasEmpty)
             resetResult();
-        else
-            field->clear();
     }
 }
 

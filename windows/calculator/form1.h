@@ -23,7 +23,8 @@ class Form1 final : public FramelessWindow {
 public:
     Form1();
 
-    // Empties Text1 to Text4, in that order; each change resets the result field.
+    // Empties Text1 to Text4, in that order; each change resets the result field. Their undo histories go with
+    // their texts.
     void clearFields();
 
 protected:
