@@ -16,10 +16,10 @@ sys.dont_write_bytecode = True  # the source tree stays as it is checked out
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 
-from desktop import run_tests, start_desktop, wait_for  # noqa: E402
+from desktop import run_tests, wait_for  # noqa: E402
 from test_tallimo import EXIT, Window  # noqa: E402
-from test_wine import WineDesktop  # noqa: E402
-from wine import Prefix, windows_path  # noqa: E402
+from test_wine import start_wine  # noqa: E402
+from wine import windows_path  # noqa: E402
 
 INSTALLER = os.path.abspath(os.environ.get("TALLIMO_INSTALLER", "build/windows/tallimo-1.0-windows-x86_64.exe"))
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/windows/tests/installer"))
@@ -33,9 +33,7 @@ class InstallerTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        start_desktop(cls, WineDesktop(OUTPUT))
-        cls.prefix = Prefix(os.path.join(OUTPUT, "prefix"), cls.desktop.env).make()
-        cls.addClassCleanup(cls.prefix.kill)
+        start_wine(cls, OUTPUT)
 
     def uninstall_entry(self):
         return self.prefix.query(UNINSTALL_KEY)

@@ -45,14 +45,19 @@ class WineDesktop(Desktop):
         self._start_display()
 
 
+def start_wine(test_class, output):
+    """Gives test_class a private X server and a fresh Wine prefix on it, both ended when the class is done."""
+    start_desktop(test_class, WineDesktop(output))
+    test_class.prefix = Prefix(os.path.join(output, "prefix"), test_class.desktop.env).make()
+    test_class.addClassCleanup(test_class.prefix.kill)
+
+
 class WineTest(ProgramTest):
     output = OUTPUT
 
     @classmethod
     def setUpClass(cls):
-        start_desktop(cls, WineDesktop(OUTPUT))
-        cls.prefix = Prefix(os.path.join(OUTPUT, "prefix"), cls.desktop.env).make()
-        cls.addClassCleanup(cls.prefix.kill)
+        start_wine(cls, OUTPUT)
         with zipfile.ZipFile(ZIP) as archive:
             archive.extractall(os.path.join(OUTPUT, "unpacked"))
         found = [os.path.join(root, "tallimo.exe") for root, _, files in os.walk(os.path.join(OUTPUT, "unpacked"))
