@@ -10,7 +10,8 @@ cd "$(dirname "$0")/../.."
 source tools/packages.sh
 
 install_missing cmake make g++ qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix ninja-build nsis wine wine64 \
-    xvfb xauth xdotool xclip x11-utils imagemagick python3 python3-xlib python3-mpmath fonts-liberation
+    xvfb xauth xdotool xclip x11-utils imagemagick python3 python3-gi gir1.2-atspi-2.0 python3-xlib python3-mpmath \
+    fonts-liberation
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel 2 --target tallimo-topixels tallimo-toicon calc-cases
