@@ -10,20 +10,14 @@
 # program.
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 
-# Qt's own folder (Qt6_DIR is its lib/cmake/Qt6), and the folders the compiler takes its libraries from: where the
-# DLLs the program imports are found.
-get_filename_component(tallimo_qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-search-dirs OUTPUT_VARIABLE search_dirs)
-string(REGEX MATCH "libraries: =([^\n]*)" search_dirs "${search_dirs}")
-string(REPLACE ":" ";" tallimo_library_dirs "${CMAKE_MATCH_1}")
 find_program(TALLIMO_OBJDUMP NAMES ${TALLIMO_MINGW_TRIPLET}-objdump REQUIRED)
 find_program(TALLIMO_STRIP NAMES ${TALLIMO_MINGW_TRIPLET}-strip REQUIRED)
 
 install(CODE "
     set(tallimo_program \"$<TARGET_FILE:tallimo>\")
     set(tallimo_plugins \"$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>\")
-    set(tallimo_qt_prefix \"${tallimo_qt_prefix}\")
-    set(tallimo_library_dirs \"${tallimo_library_dirs}\")
+    set(tallimo_qt_prefix \"${TALLIMO_QT_PREFIX}\")
+    set(tallimo_library_dirs \"${TALLIMO_LIBRARY_DIRS}\")
     set(tallimo_objdump \"${TALLIMO_OBJDUMP}\")
     set(tallimo_strip \"${TALLIMO_STRIP}\")
 ")
