@@ -7,7 +7,9 @@
 //            1 any 8 bytes as a double, written shortest (which may give "1e+300", "-inf" or "nan"); 2 a signed
 //            byte, written as an integer
 //
-// Properties, against a second evaluation written here from the formulas, with the fields read by readNumber:
+// Properties, against a second evaluation written here from the formulas, with the fields read by readNumber and
+// the powers by calc::power (the power tests check it against mpmath; the C library's pow misrounds some, such as
+// 0.9999999999999999 to the power -1):
 // - calculate fails exactly when a field it uses is too large for a double or a step of the formula is not
 //   finite;
 // - when it succeeds its text is "$ " and the formatted amount, or the formatted rate and " %";
@@ -17,6 +19,7 @@
 #include "calculation.h"
 #include "fuzzsupport.h"
 #include "numbers.h"
+#include "power.h"
 
 #include <array>
 #include <cmath>
@@ -74,7 +77,7 @@ Evaluation evaluate(CalculatorKind kind, const std::array<std::string, 4> &field
         const double n = v[2] * v[3];
         const double i = r / v[3];
         const double base = 1 + i;
-        const double f = std::pow(base, n);
+        const double f = calc::power(base, n);
         const double balance = v[0] * f;
         steps({r, n, i, base, f, balance});
         e.value = balance;
@@ -85,7 +88,7 @@ Evaluation evaluate(CalculatorKind kind, const std::array<std::string, 4> &field
         const double r = v[0] / 100;
         const double i = r / v[1];
         const double base = 1 + i;
-        const double f = std::pow(base, v[1]);
+        const double f = calc::power(base, v[1]);
         const double growth = f - 1;
         const double rate = growth * 100;
         steps({r, i, base, f, growth, rate});
@@ -99,7 +102,7 @@ Evaluation evaluate(CalculatorKind kind, const std::array<std::string, 4> &field
         const double i = yearly / 12;
         const double a = v[0] * i;
         const double base = 1 + i;
-        const double p = std::pow(base, -v[2]);
+        const double p = calc::power(base, -v[2]);
         const double d = 1 - p;
         const double payment = a / d;
         steps({yearly, i, a, base, p, d, payment});
@@ -112,7 +115,7 @@ Evaluation evaluate(CalculatorKind kind, const std::array<std::string, 4> &field
         const double i = yearly / 12;
         const double remaining = v[3] - v[2];
         const double base = 1 + i;
-        const double p = std::pow(base, remaining);
+        const double p = calc::power(base, remaining);
         const double d = 1 - p;
         const double q = d / i;
         const double balance = v[0] * q;
