@@ -129,8 +129,8 @@ class Session:
         """Chooses the calculator, clicks its first field, types the values with Tab between them, and clicks the
         result field."""
         if not hasattr(self, "fields"):
-            # Text1 to Text4, which live as long as the window; the tree lists them from the front.
-            self.fields = [node for node in self.reader.descendants(self.main) if node.get_role_name() == "text"][::-1]
+            # Text1 to Text4, which live as long as the window; the tree lists them as they are seen, top to bottom.
+            self.fields = [node for node in self.reader.descendants(self.main) if node.get_role_name() == "text"]
         for attempt in range(3):
             self.click(self.window, MENU_ENTRY[entry])
             self.click(self.window, FIELD[1])
