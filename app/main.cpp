@@ -1,3 +1,4 @@
+#include "activation.h"
 #include "clipboard.h"
 #include "form1.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match the windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
     clipboard::freeTextsNoLongerOffered();
+    activation::askOnlyWhenBroughtForward();
     (new Form1)->show();
     const int status = app.exec();
     // Windows closed last are deleted on the way out, not left behind.

@@ -96,13 +96,14 @@ class ProgramTest(unittest.TestCase):
     reader = None
     output = OUTPUT
     platform = "xcb"
+    program_env = {}  # what a platform adds to the program's environment
 
     def setUp(self):
         self.folder = os.path.join(self.output, self.id().split(".")[-1])
         os.makedirs(self.folder)
         self.step = 0
         env = dict(self.desktop.env, QT_QPA_PLATFORM=self.platform, LC_ALL="en_US.UTF-8",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **self.program_env)
         self.program = self.desktop.spawn([PROGRAM], os.path.join(self.folder, "tallimo.log"), env=env)
         self.addCleanup(self.desktop.end, self.program)
         self.app = self.reader.application(self.program.pid)

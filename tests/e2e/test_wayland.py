@@ -34,6 +34,7 @@ SIZES = {"main": (678, 385), "help": (558, 460), "about": (306, 204), "invalid":
 # Bare spots of the help and invalid-entry windows' banners, clear of the labels drawn over them (twips).
 HELP_BANNER = (3000, 100, 3000, 300)
 INVALID_BANNER = (2000, 100, 1400, 300)
+HELP_CLOSE = (7800, 90, 375, 375)  # the help window's "X"
 # The press that starts a compositor's move reaches the program, which answers with its request to move; the
 # pointer waits that long before it moves on, so that the move follows the whole drag.
 MOVE_START_SECONDS = 0.4
@@ -52,6 +53,8 @@ def missing_tools():
 class WaylandTest(ProgramTest):
     output = OUTPUT
     platform = "wayland"
+    # Each test's log also holds what the program asked of the compositor.
+    program_env = {"WAYLAND_DEBUG": "client"}
 
     @classmethod
     def setUpClass(cls):
@@ -186,6 +189,33 @@ class WaylandTest(ProgramTest):
     def paste(self, *options):
         return subprocess.run(["wl-paste", "--no-newline", *options], env=self.desktop.env, capture_output=True,
                               text=True, timeout=30).stdout
+
+    def test_moving_the_focus_asks_the_compositor_for_no_activation(self):
+        # The focus moves inside the window (clicks into the fields, Tab, a choice of calculator) and between windows
+        # (the help window opens, takes the keyboard and closes). The compositor gives the keyboard to the window it
+        # activates; the program asks for nothing, since each activation token Qt asks for stays to the end.
+        self.click(self.window, MENU_ENTRY[2])
+        self.click(self.window, FIELD[1])
+        subprocess.run(["wtype", "-d", "30", "-k", "Shift_L", "1000", "-k", "Tab", "5", "-k", "Tab", "10"],
+                       env=self.desktop.env, check=True, timeout=30)
+        self.reader.wait_for(lambda: self.reader.text(self.reader.control(self.main, "text", "Time in Years")) == "10",
+                             "the values in the fields")
+        self.click(self.window, MENU_ENTRY[1])
+        self.click(self.window, FIELD[2])
+        self.click(self.window, HELP)
+        helper = self.new_window(2, "help")
+        self.click(helper, HELP_CLOSE)
+        self.wait_for_windows(1)
+        self.click(self.window, FIELD[1])
+        self.desktop.type("7")
+        self.reader.wait_for(lambda: self.reader.text(self.reader.control(self.main, "text", "Principal")) == "7",
+                             "a key in the main window again")
+        self.click(self.window, EXIT)
+        self.assertEqual(self.exit_status(), 0)
+        with open(os.path.join(self.folder, "tallimo.log"), errors="replace") as log:
+            conversation = log.read()
+        self.assertIn("-> wl_surface@", conversation, "no protocol log: WAYLAND_DEBUG did not reach the program")
+        self.assertEqual(conversation.count(".get_activation_token("), 0)
 
     def test_exit_closes_every_window_and_ends_the_program(self):
         self.click(self.window, HELP)
