@@ -34,6 +34,7 @@ DESKTOP = r"HKCU\Control Panel\Desktop"
 # The main window's and the help window's outer sizes: the client areas and a one-pixel border.
 MAIN_SIZE = (pixels(10140) + 2, pixels(5745) + 2)
 HELP_SIZE = (pixels(8340) + 2, pixels(6870) + 2)
+LIGHT_YELLOW = (0xFF, 0xFF, 0x80)  # the help's column of terms
 
 
 class WineDesktop(Desktop):
@@ -161,19 +162,34 @@ class WineTest(ProgramTest):
         info = helper.info()
         self.assertEqual((info["width"], info["height"]), HELP_SIZE)
         glossary = (100, 480, 7800, 6375)
-        first = self.area(helper, glossary, self.shot("help"))
+        # Wine maps the window before it draws it, and until then the screen shows there what was behind it: the
+        # help is drawn once its terms' light yellow shows, and two screenshots agree.
+        def drawn():
+            shot = self.shot("help")
+            if LIGHT_YELLOW not in self.desktop.pixels(shot, *helper.area_of(*glossary)):
+                return None
+            pixels = self.area(helper, glossary, shot)
+            return pixels if pixels == self.area(helper, glossary, self.shot("help")) else None
 
+        first = wait_for(drawn, 20, "the help to be drawn")
+
+        # A button left down by a failed step would spoil the clicks of the tests that follow.
         self.desktop.move_pointer(*helper.centre_of(*SCROLL_UP))
         self.desktop.press()
-        wait_for(lambda: self.area(helper, glossary, self.shot("scrolling up")) != first, 20, "the help to scroll")
-        self.desktop.release()
+        try:
+            wait_for(lambda: self.area(helper, glossary, self.shot("scrolling up")) != first, 20,
+                     "the help to scroll")
+        finally:
+            self.desktop.release()
 
         # Scroll Down, held, brings the content back to its first place and stops there.
         self.desktop.move_pointer(*helper.centre_of(*SCROLL_DOWN))
         self.desktop.press()
-        wait_for(lambda: self.area(helper, glossary, self.shot("scrolling down")) == first, 30,
-                 "the help to come back")
-        self.desktop.release()
+        try:
+            wait_for(lambda: self.area(helper, glossary, self.shot("scrolling down")) == first, 30,
+                     "the help to come back")
+        finally:
+            self.desktop.release()
         self.exit()
 
     def steady(self, window, controls, what):
