@@ -10,8 +10,8 @@ namespace {
 
 // Seen with a program that does nothing but move the focus between two fields (tools/focus-check): under Qt 6.4
 // the Wayland platform connects the application's focusObjectChanged to an activation request of the focus window,
-// and each request creates an xdg_activation_token_v1 that it uses once and never destroys. Later versions of the
-// Wayland platform no longer ask on a focus move.
+// and each request creates an xdg_activation_token_v1 that it uses once and never destroys. The connection is
+// removed only in the version where it was seen; another is left to do as it does.
 bool qtAsksOnEveryFocusMove()
 {
     const QVersionNumber qt = QLibraryInfo::version();
