@@ -1,28 +1,17 @@
 #include "clipboard.h"
 
+#include "qt64wayland.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QMimeData>
 #include <QPointer>
-#include <QVersionNumber>
 
 #include <array>
 
 namespace clipboard {
 
 namespace {
-
-// Seen with a program that does nothing but set the clipboard (tools/clipboard-check): under Qt 6.4 the Wayland
-// platform hands each QMimeData to the compositor's data source, drops the source when the next text comes, and
-// never deletes the QMimeData, which QClipboard owns by its documentation; on X11 and offscreen, and in later
-// versions of the Wayland platform, the next text deletes it.
-bool qtLeavesTextsBehind()
-{
-    const QVersionNumber qt = QLibraryInfo::version();
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && qt.majorVersion() == 6 &&
-           qt.minorVersion() == 4;
-}
 
 // The text that the clipboard and the primary selection offer for the application, as it was handed to Qt.
 class OfferedTexts final : public QObject {
@@ -58,9 +47,13 @@ private:
 
 } // namespace
 
+// Seen with a program that does nothing but set the clipboard (tools/clipboard-check): under Qt 6.4 the Wayland
+// platform hands each QMimeData to the compositor's data source, drops the source when the next text comes, and
+// never deletes the QMimeData, which QClipboard owns by its documentation; on X11 and offscreen, and in later
+// versions of the Wayland platform, the next text deletes it.
 void freeTextsNoLongerOffered()
 {
-    if (qtLeavesTextsBehind())
+    if (runsOnQt64Wayland())
         new OfferedTexts(QGuiApplication::clipboard());
 }
 
