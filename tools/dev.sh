@@ -45,8 +45,11 @@ test)
     cmake --build build --parallel 2
     ctest --test-dir build --output-on-failure --parallel 2
     test_under_sanitizers
+    ctest --test-dir build -N >build/linux-tests.txt
     # The Windows program, its installer and zip, cross-built and tested under Wine (installs what it needs itself).
     tools/windows/build.sh test
+    # What a newcomer does next, as the README says: install from build/, which the Windows build left alone.
+    tests/install/check-readme-setup.sh build build/linux-tests.txt
     ;;
 *)
     echo "usage: tools/dev.sh run | test" >&2

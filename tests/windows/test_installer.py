@@ -3,8 +3,8 @@
 its Start-menu entry and its entry in the installed programs found, and the silent uninstall leaving none of its
 files behind.
 
-    TALLIMO_INSTALLER=build/windows/tallimo-1.0-windows-x86_64.exe \
-        TALLIMO_E2E_OUTPUT=build/windows/tests/installer python3 tests/windows/test_installer.py
+    TALLIMO_INSTALLER=build/win64/tallimo-1.0-windows-x86_64.exe \
+        TALLIMO_E2E_OUTPUT=build/win64/tests/installer python3 tests/windows/test_installer.py
 """
 
 import os
@@ -21,8 +21,8 @@ from test_tallimo import EXIT, Window  # noqa: E402
 from test_wine import start_wine  # noqa: E402
 from wine import windows_path  # noqa: E402
 
-INSTALLER = os.path.abspath(os.environ.get("TALLIMO_INSTALLER", "build/windows/tallimo-1.0-windows-x86_64.exe"))
-OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/windows/tests/installer"))
+INSTALLER = os.path.abspath(os.environ.get("TALLIMO_INSTALLER", "build/win64/tallimo-1.0-windows-x86_64.exe"))
+OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/win64/tests/installer"))
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "300"))
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallimo"

@@ -3,7 +3,7 @@
 prefix of the test's own on a private X server, driven with xdotool, its results read back through the clipboard,
 and photographed at every step.
 
-    TALLIMO_ZIP=build/windows/tallimo-1.0-windows-x86_64.zip TALLIMO_E2E_OUTPUT=build/windows/tests/e2e-wine \
+    TALLIMO_ZIP=build/win64/tallimo-1.0-windows-x86_64.zip TALLIMO_E2E_OUTPUT=build/win64/tests/e2e-wine \
         python3 tests/windows/test_wine.py
 
 CTest runs it so in the Windows build (the tallimo-windows-e2e test). The screenshots of every step, the program's
@@ -25,8 +25,8 @@ from test_tallimo import (BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY, 
                           SCROLL_UP, ProgramTest, Window, pixels)
 from wine import Prefix, windows_path  # noqa: E402
 
-ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/windows/tallimo-1.0-windows-x86_64.zip"))
-OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/windows/tests/e2e-wine"))
+ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/win64/tallimo-1.0-windows-x86_64.zip"))
+OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/win64/tests/e2e-wine"))
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "420"))
 
 INTERNATIONAL = r"HKCU\Control Panel\International"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows program, cross-built on Debian from the same sources, and its two packages:
-#   tools/windows/build.sh          builds build/windows and leaves there the installer
+#   tools/windows/build.sh          builds build/win64 and leaves there the installer
 #                                   (tallimo-<version>-windows-x86_64.exe) and the portable zip (.zip)
 #   tools/windows/build.sh test     the same, then runs the Windows tests under Wine (tests/windows)
 # Qt for Windows comes from tools/windows/qt.sh: built once from Debian's source (about half an hour), then reused.
@@ -18,16 +18,16 @@ cmake --build build --parallel 2 --target tallimo-topixels tallimo-toicon calc-c
 
 # Qt's own toolchain file lets CMake find that Qt, and loads ours for the compilers.
 qt=$(tools/windows/qt.sh | tail -n 1)
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build/win64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/tools/windows/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DTALLIMO_HOST_TOOLS="$PWD/build/tallimo-host-tools.cmake" \
     -DTALLIMO_HOST_CALC_CASES="$PWD/build/tests/calc-cases/calc-cases" >/dev/null
-cmake --build build/windows --parallel 2
-(cd build/windows && cpack -G "NSIS;ZIP" >/dev/null)
-ls build/windows/tallimo-*-windows-x86_64.exe build/windows/tallimo-*-windows-x86_64.zip
+cmake --build build/win64 --parallel 2
+(cd build/win64 && cpack -G "NSIS;ZIP" >/dev/null)
+ls build/win64/tallimo-*-windows-x86_64.exe build/win64/tallimo-*-windows-x86_64.zip
 
 if [ "${1:-}" = test ]; then
-    ctest --test-dir build/windows --output-on-failure
+    ctest --test-dir build/win64 --output-on-failure
 fi
