@@ -167,6 +167,9 @@ class WaylandTest(ProgramTest):
             # Only now: a screenshot sends the pointer out of the window, and leaving the window and coming back
             # would hide a picture that the drag left wrong.
             self.shot(f"after a drag of the {handle}")
+        # In the sanitizer build, anything wrong with the releases given after the drags is reported at the end.
+        self.click(self.window, EXIT)
+        self.assertEqual(self.exit_status(), 0)
 
     def test_the_pointer_shows_what_it_is_over_after_drags_of_the_invalid_entry_and_help_windows(self):
         # The main window goes to the top left, clear of where the compositor puts the other two, so that the
