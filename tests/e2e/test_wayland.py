@@ -203,8 +203,7 @@ class WaylandTest(ProgramTest):
     def test_a_calculation_by_pointer_and_keyboard_shows_its_result(self):
         self.click(self.window, MENU_ENTRY[2])
         for row, text in enumerate(["1000", "5", "10", "12"], start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+            self.type_into(row, text)
         self.result_reads("Balance", "Click to calculate")
         self.click(self.window, RESULT)
         self.result_reads("Balance", "$ 1,647.01")
@@ -230,8 +229,7 @@ class WaylandTest(ProgramTest):
     def test_the_invalid_entry_window_drags_and_its_close_empties_the_fields(self):
         self.click(self.window, MENU_ENTRY[4])
         for row, text in enumerate(["200000", "0", "360"], start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+            self.type_into(row, text)
         self.click(self.window, RESULT)
         self.reader.wait_window_with(self.app, "label", "Error:   Invalid Entry")
         invalid = self.new_window(2, "invalid")
@@ -246,8 +244,7 @@ class WaylandTest(ProgramTest):
     def test_a_copied_result_and_selected_field_texts_are_offered_until_exit(self):
         self.click(self.window, MENU_ENTRY[2])
         for row, text in enumerate(["1000", "5", "10", "12"], start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+            self.type_into(row, text)
         self.click(self.window, RESULT)
         self.result_reads("Balance", "$ 1,647.01")
         # The result field's menu opens with its corner at the pointer; Copy is its only entry.
@@ -267,6 +264,20 @@ class WaylandTest(ProgramTest):
         self.click(self.window, EXIT)
         # In the sanitizer build, a text that the clipboard kept past the end would be reported, and fail the exit.
         self.assertEqual(self.exit_status(), 0)
+
+    def type_into(self, row, text):
+        """Clicks a field and types into it once it has the keyboard. The click and the keys come from two clients
+        of the compositor, the test's pointer and wtype's keyboard: on a busy machine the keys could otherwise reach
+        the program first, and go to the field that had the keyboard before."""
+        self.click(self.window, FIELD[row])
+
+        def focused():
+            fields = [node for node in self.reader.descendants(self.main)
+                      if node.get_role_name() == "text" and self.reader.showing(node)]
+            return len(fields) >= row and self.reader.focused(fields[row - 1])
+
+        self.reader.wait_for(focused, f"field {row} to have the keyboard")
+        self.desktop.type(text)
 
     def colour_at(self, x, y):
         ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} 1x1", "-"], env=self.desktop.env,
