@@ -29,13 +29,13 @@ from wine import Prefix, windows_path  # noqa: E402
 
 ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/win64/tallimo-1.0-windows-x86_64.zip"))
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/win64/tests/e2e-wine"))
-DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "420"))
+DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "900"))
 
 INTERNATIONAL = r"HKCU\Control Panel\International"
 DESKTOP = r"HKCU\Control Panel\Desktop"
 FONT_REPLACEMENTS = r"HKCU\Software\Wine\Fonts\Replacements"
-# Qt names each plugin it loads in its log, which goes to the program's output rather than to a debugger.
-PLUGIN_LOG = {"QT_DEBUG_PLUGINS": "1", "QT_FORCE_STDERR_LOGGING": "1"}
+# Wine's log of every DLL the program loads, Qt's plugins among them, in the program's output.
+LOADED_DLLS = {"WINEDEBUG": "-all,+loaddll"}
 # The main window's and the help window's outer sizes: the client areas and a one-pixel border.
 MAIN_SIZE = (pixels(10140) + 2, pixels(5745) + 2)
 HELP_SIZE = (pixels(8340) + 2, pixels(6870) + 2)
@@ -306,6 +306,12 @@ class WineTest(ProgramTest):
         self.choose(2, ["1000", "5", "10", "12"])
         self.click(self.window, RESULT)
         drawn["main window"] = self.window_pixels(self.window, MAIN_SIZE, "calculated", masked=[FIELD[4]])
+        self.click(self.window, RESULT, button=3)
+        menu = self.other_window(2)
+        info = menu.info()
+        drawn["menu"] = self.window_pixels(menu, (info["width"], info["height"]), "copy menu")
+        self.desktop.xdotool("key", "Escape")
+        self.wait_for_windows(1)
         about = self.open_about()
         drawn["About"] = self.window_pixels(about, ABOUT_SIZE, "about")
         self.close(about, ABOUT_X)
@@ -317,26 +323,27 @@ class WineTest(ProgramTest):
         self.close(helper, HELP_X)
         return drawn
 
-    def test_qt_own_controls_are_drawn_in_the_windows_style(self):
-        self.restart(env=PLUGIN_LOG)
-        # The result's menu, a control of Qt's own, still copies the result.
+    def test_qt_loads_the_windows_style_and_its_menu_still_copies(self):
+        self.restart(env=LOADED_DLLS)
         self.assertEqual(self.calculate(2, ["1000", "5", "10", "12"]), "$ 1,647.01")
         self.exit()
+        # Qt loads a style plugin only to make the style that the Windows platform asks for first.
         with open(self.log, errors="replace") as log:
-            loaded = re.findall(r"loaded library.*", log.read())
-        self.assertTrue(any("qwindowsvistastyle" in line.lower() for line in loaded),
-                        f"Qt loaded no Windows style; it loaded: {loaded}")
+            plugins = re.findall(r'Loaded L"[^"]*\\\\(platforms|styles)\\\\([^"]+)"', log.read())
+        self.assertIn(("styles", "qwindowsvistastyle.dll"), [(kind, name.lower()) for kind, name in plugins])
 
-    def test_the_windows_style_leaves_every_window_as_it_was_drawn(self):
-        # The same program without the style draws its windows with Qt's plain built-in style.
+    def test_the_windows_style_draws_qt_own_menu_and_leaves_the_windows_as_they_were(self):
+        # The same program without the style draws with Qt's plain built-in style.
         unstyled = os.path.join(self.folder, "unstyled")
         shutil.copytree(os.path.dirname(self.exe), unstyled, ignore=shutil.ignore_patterns("styles"))
         styled = self.looks()
         self.restart(exe=os.path.join(unstyled, "tallimo.exe"))
-        for window, drawn in self.looks().items():
+        plain = self.looks()
+        self.exit()
+        self.assertTrue(styled.pop("menu") != plain.pop("menu"), "the result's menu is drawn alike without the style")
+        for window, drawn in plain.items():
             with self.subTest(window=window):
                 self.assertTrue(drawn == styled[window], f"the {window} is drawn otherwise in the Windows style")
-        self.exit()
 
     def version_pixels(self):
         about = self.open_about()
