@@ -11,6 +11,8 @@ output and the desktop's logs go to $TALLIMO_E2E_OUTPUT, one folder per test.
 """
 
 import os
+import re
+import shutil
 import subprocess
 import sys
 import zipfile
@@ -21,19 +23,26 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 
 from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
-from test_tallimo import (BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT, SCROLL_DOWN,  # noqa: E402
-                          SCROLL_UP, ProgramTest, Window, pixels)
+from test_tallimo import (ABOUT, BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT,  # noqa: E402
+                          SCROLL_DOWN, SCROLL_UP, ProgramTest, Window, pixels)
 from wine import Prefix, windows_path  # noqa: E402
 
 ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/win64/tallimo-1.0-windows-x86_64.zip"))
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/win64/tests/e2e-wine"))
-DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "420"))
+DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "900"))
 
 INTERNATIONAL = r"HKCU\Control Panel\International"
 DESKTOP = r"HKCU\Control Panel\Desktop"
+FONT_REPLACEMENTS = r"HKCU\Software\Wine\Fonts\Replacements"
+# Wine's log of every DLL the program loads, Qt's plugins among them, in the program's output.
+LOADED_DLLS = {"WINEDEBUG": "-all,+loaddll"}
 # The main window's and the help window's outer sizes: the client areas and a one-pixel border.
 MAIN_SIZE = (pixels(10140) + 2, pixels(5745) + 2)
 HELP_SIZE = (pixels(8340) + 2, pixels(6870) + 2)
+ABOUT_SIZE = (pixels(4560) + 2, pixels(3030) + 2)
+# The help's and the About window's "X", and the About window's version, "1.0" in Arial Narrow.
+HELP_X, ABOUT_X = (7800, 90, 375, 375), (4120, 80, 375, 375)
+ABOUT_VERSION = (3480, 600, 735, 375)
 LIGHT_YELLOW = (0xFF, 0xFF, 0x80)  # the help's column of terms
 
 
@@ -71,9 +80,10 @@ class WineTest(ProgramTest):
         self.step = 0
         self.start()
 
-    def start(self):
-        self.program = self.desktop.spawn(["wine", windows_path(self.exe)], os.path.join(self.folder, "tallimo.log"),
-                                          env=self.prefix.env)
+    def start(self, exe=None, env=None):
+        self.log = os.path.join(self.folder, "tallimo.log")
+        self.program = self.desktop.spawn(["wine", windows_path(exe or self.exe)], self.log,
+                                          env={**self.prefix.env, **(env or {})})
         self.addCleanup(self.desktop.end, self.program)
         self.window = Window(self.desktop, self.wait_for_windows(1, timeout=60)[0])
         self.shot("started")
@@ -124,6 +134,39 @@ class WineTest(ProgramTest):
     def exit(self):
         self.click(self.window, EXIT)
         self.assertEqual(self.exit_status(), 0)
+
+    def restart(self, **options):
+        self.exit()
+        self.start(**options)
+
+    def window_pixels(self, window, size, what, masked=()):
+        """A whole window's pixels once the screen has settled, with the given controls painted over (a field's
+        blinking text cursor would make two screenshots differ)."""
+        def grab():
+            x, y = window.origin()
+            command = [self.desktop.CONVERT, self.shot(what), "-crop", f"{size[0]}x{size[1]}+{x}+{y}", "+repage",
+                       "-fill", "magenta"]
+            for control in masked:
+                left, top, width, height = window.area_of(*control)
+                command += ["-draw", f"rectangle {left - x},{top - y} {left - x + width - 1},{top - y + height - 1}"]
+            return subprocess.run(command + ["-depth", "8", "rgb:-"], capture_output=True, check=True,
+                                  timeout=60).stdout
+
+        def same_twice():
+            first = grab()
+            return first if first == grab() else None
+
+        return wait_for(same_twice, 20, f"the screen to settle: {what}")
+
+    def open_about(self):
+        self.click(self.window, ABOUT)
+        about = self.other_window(2)
+        wait_for(lambda: about.info()["width"] == ABOUT_SIZE[0], 20, "the About window")
+        return about
+
+    def close(self, window, x):
+        self.click(window, x)
+        self.wait_for_windows(1)
 
     # The tests -----------------------------------------------------------------------------------------------------
 
@@ -256,6 +299,73 @@ class WineTest(ProgramTest):
                 self.shot(f"{dpi} dpi with help")
                 click(EXIT)
                 self.assertEqual(self.exit_status(), 0)
+
+    def looks(self):
+        """Every window of the program as drawn: the main window with a result, the About window and the help."""
+        drawn = {}
+        self.choose(2, ["1000", "5", "10", "12"])
+        self.click(self.window, RESULT)
+        drawn["main window"] = self.window_pixels(self.window, MAIN_SIZE, "calculated", masked=[FIELD[4]])
+        self.click(self.window, RESULT, button=3)
+        menu = self.other_window(2)
+        info = menu.info()
+        drawn["menu"] = self.window_pixels(menu, (info["width"], info["height"]), "copy menu")
+        self.desktop.xdotool("key", "Escape")
+        self.wait_for_windows(1)
+        about = self.open_about()
+        drawn["About"] = self.window_pixels(about, ABOUT_SIZE, "about")
+        self.close(about, ABOUT_X)
+        self.click(self.window, HELP)
+        helper = self.other_window(2)
+        wait_for(lambda: LIGHT_YELLOW in self.desktop.pixels(self.shot("help"), *helper.area_of(100, 480, 2600, 6375)),
+                 20, "the help to be drawn")
+        drawn["help"] = self.window_pixels(helper, HELP_SIZE, "help")
+        self.close(helper, HELP_X)
+        return drawn
+
+    def test_qt_loads_the_windows_style_and_its_menu_still_copies(self):
+        self.restart(env=LOADED_DLLS)
+        self.assertEqual(self.calculate(2, ["1000", "5", "10", "12"]), "$ 1,647.01")
+        self.exit()
+        # Qt loads a style plugin only to make the style that the Windows platform asks for first.
+        with open(self.log, errors="replace") as log:
+            plugins = re.findall(r'Loaded L"[^"]*\\\\(platforms|styles)\\\\([^"]+)"', log.read())
+        self.assertIn(("styles", "qwindowsvistastyle.dll"), [(kind, name.lower()) for kind, name in plugins])
+
+    def test_the_windows_style_draws_qt_own_menu_and_leaves_the_windows_as_they_were(self):
+        # The same program without the style draws with Qt's plain built-in style.
+        unstyled = os.path.join(self.folder, "unstyled")
+        shutil.copytree(os.path.dirname(self.exe), unstyled, ignore=shutil.ignore_patterns("styles"))
+        styled = self.looks()
+        self.restart(exe=os.path.join(unstyled, "tallimo.exe"))
+        plain = self.looks()
+        self.exit()
+        self.assertTrue(styled.pop("menu") != plain.pop("menu"), "the result's menu is drawn alike without the style")
+        for window, drawn in plain.items():
+            with self.subTest(window=window):
+                self.assertTrue(drawn == styled[window], f"the {window} is drawn otherwise in the Windows style")
+
+    def version_pixels(self):
+        about = self.open_about()
+        version = self.window_pixels(about, ABOUT_SIZE, "about")
+        x, y, width, height = about.area_of(*ABOUT_VERSION)
+        ink = [pixel for pixel in self.desktop.pixels(self.shot("about"), x, y, width, height) if max(pixel) < 0x80]
+        self.assertTrue(ink, "the About window shows no version")
+        self.close(about, ABOUT_X)
+        return version
+
+    def test_the_version_is_drawn_in_a_sans_face_where_arial_narrow_is_missing(self):
+        # The prefix draws Arial Narrow in Liberation Sans Narrow, its metric twin; without that face the program
+        # asks for the twin itself, so the About window looks the same.
+        with_arial_narrow = self.version_pixels()
+        self.exit()
+        self.prefix.delete_value(FONT_REPLACEMENTS, "Arial Narrow")
+        self.addCleanup(self.prefix.set_value, FONT_REPLACEMENTS, "Arial Narrow", "Liberation Sans Narrow")
+        self.start()
+        self.assertTrue(self.version_pixels() == with_arial_narrow,
+                        "without Arial Narrow the About window is drawn otherwise (the version in another face)")
+        self.exit()
+
 
 if __name__ == "__main__":
     run_tests(WineTest, "Windows end-to-end test", DEADLINE_SECONDS,
