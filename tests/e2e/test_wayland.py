@@ -38,6 +38,10 @@ HELP_CLOSE = (7800, 90, 375, 375)  # the help window's "X"
 # The press that starts a compositor's move reaches the program, which answers with its request to move; the
 # pointer waits that long before it moves on, so that the move follows the whole drag.
 MOVE_START_SECONDS = 0.4
+# What the tests type into the fields, by their captions.
+COMPOUND_INTEREST = [("Principal", "1000"), ("Interest Rate %", "5"), ("Time in Years", "10"),
+                     ("Compoundings per Year", "12")]
+AMORTIZED_LOAN_AT_0 = [("Amount Borrowed", "200000"), ("Interest Rate %", "0"), ("Number of Payments", "360")]
 
 
 def missing_tools():
@@ -85,6 +89,16 @@ class WaylandTest(ProgramTest):
         start = window.origin()
         self.assertEqual(self.drag(window, handle, by), (start[0] + by[0], start[1] + by[1]))
 
+    def type_into(self, row, caption, text):
+        """Clicks the field of that row and types text once the field has the keyboard, and waits for the text to
+        be in it: a program slowed down (by the sanitizers, on a busy machine) may still be taking the click, or the
+        keys, when the test goes on."""
+        self.click(self.window, FIELD[row])
+        field = self.reader.control(self.main, "text", caption)
+        self.reader.wait_for(lambda: self.reader.focused(field), f"the field '{caption}' to have the keyboard")
+        self.desktop.type(text)
+        self.reader.wait_for(lambda: self.reader.text(field) == text, f"'{text}' in the field '{caption}'")
+
     def result_reads(self, name, text):
         """Waits until the result field, the push button named after the result caption, shows text."""
         self.reader.wait_for(lambda: any(self.reader.description(field) == text
@@ -115,9 +129,8 @@ class WaylandTest(ProgramTest):
 
     def test_a_calculation_by_pointer_and_keyboard_shows_its_result(self):
         self.click(self.window, MENU_ENTRY[2])
-        for row, text in enumerate(["1000", "5", "10", "12"], start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+        for row, (caption, text) in enumerate(COMPOUND_INTEREST, start=1):
+            self.type_into(row, caption, text)
         self.result_reads("Balance", "Click to calculate")
         self.click(self.window, RESULT)
         self.result_reads("Balance", "$ 1,647.01")
@@ -142,9 +155,8 @@ class WaylandTest(ProgramTest):
 
     def test_the_invalid_entry_window_drags_and_its_close_empties_the_fields(self):
         self.click(self.window, MENU_ENTRY[4])
-        for row, text in enumerate(["200000", "0", "360"], start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+        for row, (caption, text) in enumerate(AMORTIZED_LOAN_AT_0, start=1):
+            self.type_into(row, caption, text)
         self.click(self.window, RESULT)
         self.reader.wait_window_with(self.app, "label", "Error:   Invalid Entry")
         invalid = self.new_window(2, "invalid")
@@ -152,15 +164,14 @@ class WaylandTest(ProgramTest):
         self.shot("invalid entry moved")
         self.click(invalid, INVALID_CLOSE)
         self.wait_for_windows(1)
-        captions = ["Amount Borrowed", "Interest Rate %", "Number of Payments"]
+        captions = [caption for caption, _ in AMORTIZED_LOAN_AT_0]
         self.reader.wait_for(lambda: [self.reader.text(self.reader.control(self.main, "text", caption))
                                       for caption in captions] == ["", "", ""], "the fields to be emptied")
 
     def test_a_copied_result_and_selected_field_texts_are_offered_until_exit(self):
         self.click(self.window, MENU_ENTRY[2])
-        for row, text in enumerate(["1000", "5", "10", "12"], start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+        for row, (caption, text) in enumerate(COMPOUND_INTEREST, start=1):
+            self.type_into(row, caption, text)
         self.click(self.window, RESULT)
         self.result_reads("Balance", "$ 1,647.01")
         # The result field's menu opens with its corner at the pointer; Copy is its only entry.
