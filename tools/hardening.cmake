@@ -25,7 +25,7 @@
 # Without dpkg-buildflags (a machine without dpkg-dev) the build goes on without these flags, and says so.
 # TALLIMO_HARDEN=OFF leaves them out, to measure what they cost (bench/README.md).
 
-option(TALLIMO_HARDEN "Build with the platform's hardening flags (Debian's dpkg-buildflags; mingw-w64's stack protector)" ON)
+option(TALLIMO_HARDEN "Build with Debian's hardening flags (with mingw-w64: its stack protector, ASLR and DEP)" ON)
 
 function(tallimo_harden)
     cmake_parse_arguments(PARSE_ARGV 0 arg "NO_FORTIFY" "" "")

@@ -47,7 +47,8 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 doc=usr/share/doc/tallimo
 for path in ./usr/bin/tallimo ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/48x48/apps/$id.png ./$doc/copyright ./$doc/changelog.gz ./usr/share/man/man1/tallimo.1.gz; do
+    ./usr/share/icons/hicolor/48x48/apps/$id.png ./$doc/copyright ./$doc/changelog.gz \
+    ./usr/share/man/man1/tallimo.1.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package does not hold $path"
 done
 outside=$(grep -v -e '^\./usr/' -e '/$' <<<"$contents" || true)
