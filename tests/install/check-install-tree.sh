@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, as `cmake --install build --prefix ~/.local` would, and checks what
-# lands there: the program, the menu entry, the AppStream metainfo and the icon in every size, and nothing else.
+# lands there: the program, the menu entry, the AppStream metainfo, the icon in every size, the copyright file,
+# the changelog and the manual page, and nothing else; and that `man tallimo` finds the page when the prefix's bin
+# is on the PATH, as ~/.local/bin is.
 #   check-install-tree.sh CMAKE BUILD_DIR APP_ID ICON_SIZE...
 set -euo pipefail
 cmake=$1 build=$2 id=$3
@@ -20,7 +22,8 @@ fail() {
 
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
-expected=(bin/tallimo "$desktop" "$metainfo")
+page=share/man/man1/tallimo.1.gz
+expected=(bin/tallimo "$desktop" "$metainfo" share/doc/tallimo/copyright share/doc/tallimo/changelog.gz "$page")
 for n in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${n}x${n}/apps/$id.png")
 done
@@ -50,6 +53,11 @@ for n in "${sizes[@]}"; do
     [ -f "$icon" ] || continue
     file "$icon" | grep -q "PNG image data, $n x $n," || fail "$icon is not a $n x $n PNG: $(file -b "$icon")"
 done
+
+if [ -f "$page" ]; then
+    found=$(env -u MANPATH PATH="$prefix/bin:$PATH" man -w tallimo 2>&1 || true)
+    [ "$found" = "$prefix/$page" ] || fail "man tallimo does not find $page with $prefix/bin on the PATH: $found"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
 
-install_missing cmake make g++ qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix ninja-build nsis wine wine64 \
+install_missing cmake make g++ qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix ninja-build nsis wine wine64 \
     xvfb xauth xdotool xclip x11-utils imagemagick python3 python3-gi gir1.2-atspi-2.0 python3-xlib python3-mpmath \
     fonts-liberation
 
