@@ -66,7 +66,7 @@
     <message>
         <source>Monthly Payment Amount</source>
         <extracomment>The loan&apos;s monthly payment (instalment).</extracomment>
-        <translation>Monatliche Rate</translation>
+        <translation>Monatsrate</translation>
     </message>
     <message>
         <source>Number of Payments Made</source>

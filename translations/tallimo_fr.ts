@@ -1,230 +1,230 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>Form1</name>
     <message>
         <source>Click to calculate</source>
         <extracomment>Shown in the result field until it is clicked; it must fit the field on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Principal</source>
         <extracomment>The amount a loan or deposit starts from (the capital).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Capital</translation>
     </message>
     <message>
         <source>Interest Rate %</source>
         <extracomment>The yearly (nominal) interest rate, typed as a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;intérêt %</translation>
     </message>
     <message>
         <source>Time in Years</source>
         <extracomment>The term, in years.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durée en années</translation>
     </message>
     <message>
         <source>Interest   =</source>
         <extracomment>The result of simple interest: the interest earned or charged (an amount of money).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts   =</translation>
     </message>
     <message>
         <source>Compoundings per Year</source>
         <extracomment>How many times a year the interest is added to the balance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Capitalisations par an</translation>
     </message>
     <message>
         <source>Balance   =</source>
         <extracomment>The result of compound interest: a deposit&apos;s final balance, principal and interest together (not what is owed on a loan).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur acquise   =</translation>
     </message>
     <message>
         <source>Total Compoundings</source>
         <extracomment>How many times a year the nominal rate is compounded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Capitalisations par an</translation>
     </message>
     <message>
         <source>Effective Rate   =</source>
         <extracomment>The result: the effective annual rate (annual percentage yield), a rate.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taux effectif   =</translation>
     </message>
     <message>
         <source>Amount Borrowed</source>
         <extracomment>The amount of the loan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Montant emprunté</translation>
     </message>
     <message>
         <source>Number of Payments</source>
         <extracomment>The number of monthly payments of the loan.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;échéances</translation>
     </message>
     <message>
         <source>Loan Payment   =</source>
         <extracomment>The result: the monthly payment (instalment) of the loan, interest and repayment together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité   =</translation>
     </message>
     <message>
         <source>Monthly Payment Amount</source>
         <extracomment>The loan&apos;s monthly payment (instalment).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité</translation>
     </message>
     <message>
         <source>Number of Payments Made</source>
         <extracomment>How many of the monthly payments have been made so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échéances déjà payées</translation>
     </message>
     <message>
         <source>Remaining Balance   =</source>
         <extracomment>The result: what is still owed on the loan (the outstanding principal).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû   =</translation>
     </message>
     <message>
         <source>Simple Interest</source>
         <extracomment>Menu entry: interest on a principal at a yearly rate over a number of years, not compounded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts simples</translation>
     </message>
     <message>
         <source>Compound Interest</source>
         <extracomment>Menu entry: the balance of a deposit when the interest is compounded several times a year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts composés</translation>
     </message>
     <message>
         <source>Effective Rate</source>
         <extracomment>Menu entry: the effective annual rate of a nominal rate compounded several times a year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taux effectif</translation>
     </message>
     <message>
         <source>Amortized Loan</source>
         <extracomment>Menu entry: the monthly payment of a loan repaid in equal instalments (an annuity loan).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prêt amortissable</translation>
     </message>
     <message>
         <source>Remaining Balance</source>
         <extracomment>Menu entry: what is still owed on a loan after some of its monthly payments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Tallimo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tallimo</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>About Tallimo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tallimo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Close Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme</translation>
     </message>
     <message>
         <source>Welcome to Tallimo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Tallimo</translation>
     </message>
     <message>
         <source>Financial calculating by Morvane. Click on a topic to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul financier par Morvane. Cliquez sur un sujet pour commencer.</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Puts the result on the clipboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Simple Interest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts simples&#xa0;:</translation>
     </message>
     <message>
         <source>Compound Interest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts composés&#xa0;:</translation>
     </message>
     <message>
         <source>Effective Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux effectif&#xa0;:</translation>
     </message>
     <message>
         <source>Amortized Loan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt amortissable&#xa0;:</translation>
     </message>
     <message>
         <source>Remaining Balance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû&#xa0;:</translation>
     </message>
     <message>
         <source>Compoundings:</source>
         <extracomment>The number of times a year that interest is compounded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Capitalisations&#xa0;:</translation>
     </message>
     <message>
         <source>The interest charge of a loan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coût des intérêts d&apos;un prêt.</translation>
     </message>
     <message>
         <source>Interest calculated on the initial principal and also on the accumulated interest of previous periods of a deposit or loan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérêts calculés sur le capital initial et aussi sur les intérêts accumulés au cours des périodes précédentes d&apos;un placement ou d&apos;un prêt.</translation>
     </message>
     <message>
         <source>Interest rate on a loan restated from the nominal interest rate as an interest rate with annual compound interest payable in obligation.</source>
         <extracomment>The effective annual rate: the nominal rate restated as a rate compounded once a year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taux d&apos;un prêt, converti du taux nominal en un taux équivalent à capitalisation annuelle.</translation>
     </message>
     <message>
         <source>A loan where the payments are applied first toward reducing the interest balance. Over time, a greater portion of  a payment goes toward the principal balance.</source>
         <extracomment>An annuity loan: equal payments, at first mostly interest and later mostly repayment of the principal. The English has two blanks between &quot;of&quot; and &quot;a&quot;; a translation needs none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à échéances constantes, qui remboursent d&apos;abord surtout les intérêts. Avec le temps, une part croissante de chaque échéance rembourse le capital.</translation>
     </message>
     <message>
         <source>The amount of the principal on a home loan that has not yet been paid.</source>
         <extracomment>What is still owed on a loan (the outstanding principal).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La part du capital d&apos;un prêt immobilier qui n&apos;a pas encore été remboursée.</translation>
     </message>
     <message>
         <source>Number of times per year the interest rate is applied to the balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fois par an où le taux d&apos;intérêt est appliqué au solde.</translation>
     </message>
     <message>
         <source>Tallimo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tallimo</translation>
     </message>
     <message>
         <source>Tallimo  Help</source>
         <extracomment>The window&apos;s title, over its banner: the product&apos;s name, two blanks and &quot;Help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tallimo  Aide</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>What assistive technology calls the &quot;X&quot; that closes the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Scroll Up</source>
         <extracomment>Held down, the arrow brings the lower part of the glossary into view.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le haut</translation>
     </message>
     <message>
         <source>Scroll Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Défiler vers le bas</translation>
     </message>
     <message>
         <source>Follow these 3 easy steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivez ces 3 étapes simples</translation>
     </message>
     <message>
         <source>1. Click on a topic. 2. Enter data. 3. Click to calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Cliquez sur un sujet. 2. Saisissez les données. 3. Cliquez pour calculer.</translation>
     </message>
 </context>
 <context>
@@ -232,19 +232,19 @@
     <message>
         <source>Error:   Invalid Entry</source>
         <extracomment>What a failed calculation shows: the numbers typed cannot be calculated with. One short line; the three blanks after the colon are kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>A button: closes the window and empties the main window&apos;s fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>WindowDrag</name>
     <message>
         <source>Move window</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -252,24 +252,24 @@
     <message>
         <source>Copyright %1 2026 Morvane. All rights reserved. Tallimo is provided as is, without warranty of any kind.</source>
         <extracomment>%1 is the copyright sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 2026 Morvane. Tous droits réservés. Tallimo est fourni tel quel, sans aucune garantie.</translation>
     </message>
     <message>
         <source>About Tallimo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tallimo</translation>
     </message>
     <message>
         <source>Tallimo logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de Tallimo</translation>
     </message>
     <message>
         <source>Financial calculating software by Morvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel de calcul financier de Morvane</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The tool tip of the &quot;X&quot; that closes the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>
