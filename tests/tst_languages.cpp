@@ -391,6 +391,18 @@ void TestLanguages::theGlossaryKeepsItsOrderAndBothEnds()
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     const QStringList faults = glossaryFaults(&help);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // A screen reader meets each term just before its explanation, in the glossary's order.
+    QStringList read;
+    for (const QWidget *control : help.readingOrder()) {
+        for (const auto &[term, explanation] : glossaryRows) {
+            if (control->objectName() == QLatin1String(term) || control->objectName() == QLatin1String(explanation))
+                read.append(control->objectName());
+        }
+    }
+    QStringList inOrder;
+    for (const auto &[term, explanation] : glossaryRows)
+        inOrder << QLatin1String(term) << QLatin1String(explanation);
+    QCOMPARE(read, inOrder);
 
     auto top = [&help](const char *name) { return twips::geometry(help.control<QWidget>(QLatin1String(name))).top; };
     QMap<QString, int> first;
