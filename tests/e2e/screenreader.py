@@ -195,6 +195,10 @@ class ScreenReader:
     def checked(node):
         return node.get_state_set().contains(Atspi.StateType.CHECKED)
 
+    @staticmethod
+    def focused(node):
+        return node.get_state_set().contains(Atspi.StateType.FOCUSED)
+
     # Using -----------------------------------------------------------------------------------------------------------
 
     @staticmethod

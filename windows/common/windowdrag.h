@@ -7,7 +7,7 @@
 //
 // On a Wayland desktop a program cannot place its own top-level window: there a press of the left button alone on a
 // handle asks the compositor for an interactive move, which follows the pointer until the button is let go, and
-// the anchor arithmetic is left out.
+// the anchor arithmetic is left out. The compositor keeps that release to itself (see compositormove.h).
 
 #include <QObject>
 
