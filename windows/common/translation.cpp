@@ -52,20 +52,25 @@ void install(QTranslator *own, const QString &language)
 
 QStringList languages()
 {
+    // Picked out by hand rather than by a name filter, whose wildcard QDir would compile into a regular expression.
     QStringList found;
-    const QStringList files = QDir(builtIn).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        found.append(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()));
+    for (const QString &file : QDir(builtIn).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            found.append(file.mid(prefix.size(), file.size() - prefix.size() - suffix.size()));
+    }
     return found;
 }
 
 QString languageFor(const QStringList &preferred)
 {
-    const QStringList available = languages();
+    // Looked up only once a language other than English is asked for.
+    QStringList available;
     for (const QString &name : preferred) {
         const QLocale locale(name);
         if (locale.language() == QLocale::English)
             break;
+        if (available.isEmpty())
+            available = languages();
         QString tried = name;
         tried.replace(QLatin1Char('-'), QLatin1Char('_'));
         for (;;) {

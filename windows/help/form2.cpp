@@ -124,11 +124,11 @@ Form2::Form2()
         addLabel(QLatin1String(explanation.name), explanation.rect, tr(explanation.text), appearance::arial(9));
     Picture *guide = addPicture(QStringLiteral("Picture1"), {600, 7200, 7095, 5500}, QStringLiteral("guide.png"));
     guide->setAutoFillBackground(true);
-    fitGlossary();
     guide->setFocusPolicy(Qt::StrongFocus);
     // The picture's words are drawn in English; what assistive technology reads of them is translated.
     guide->setAccessibleName(tr("Follow these 3 easy steps"));
     guide->setAccessibleDescription(tr("1. Click on a topic. 2. Enter data. 3. Click to calculate."));
+    fitGlossary();
 
     // Read as seen: the title and "X", the banner, then the glossary with each term before its explanation and the
     // guide picture after them, however far it has scrolled, and then the scroll track with its arrows.
