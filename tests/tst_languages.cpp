@@ -23,6 +23,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -229,8 +230,8 @@ bool sameInEveryLanguage(const QString &text)
 }
 
 // The texts of the window that a person sees or hears and that are not bracketed by the pseudo-translation: the
-// labels' texts, the tool tips and actions of its controls, and every name and description assistive technology
-// reads.
+// labels' texts, the tool tips and actions of its controls, and every name and description in its accessibility
+// tree, which a screen reader reads (the items inside a control too, such as a table's headers).
 QStringList unbracketedTexts(QWidget *window)
 {
     QStringList found;
@@ -250,12 +251,17 @@ QStringList unbracketedTexts(QWidget *window)
         check(name + QStringLiteral("'s tool tip"), widget->toolTip());
         for (const QAction *action : widget->actions())
             check(name + QStringLiteral("'s action"), action->text());
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        if (!accessible)
-            continue;
-        check(name + QStringLiteral("'s accessible name"), accessible->text(QAccessible::Name));
-        check(name + QStringLiteral("'s accessible description"), accessible->text(QAccessible::Description));
     }
+    std::function<void(QAccessibleInterface *)> read = [&](QAccessibleInterface *node) {
+        if (!node || node->state().invisible)
+            return;
+        const QString name = node->object() ? node->object()->objectName() : QString();
+        check(name + QStringLiteral("'s accessible name"), node->text(QAccessible::Name));
+        check(name + QStringLiteral("'s accessible description"), node->text(QAccessible::Description));
+        for (int i = 0; i < node->childCount(); ++i)
+            read(node->child(i));
+    };
+    read(QAccessible::queryAccessibleInterface(window));
     return found;
 }
 
@@ -569,8 +575,8 @@ void TestLanguages::anUntranslatedTextIsFound()
     const QStringList unbracketed = unbracketedTexts(form);
     QCoreApplication::removeTranslator(&pseudo);
     // Each is found where it is seen and again where assistive technology reads it; nothing else is.
-    QCOMPARE(unbracketed, QStringList({"Label8's tool tip: \"Help\"", "Label8's accessible description: \"Help\"",
-                                       "Label12: \"Compoundings per Year\"",
+    QCOMPARE(unbracketed, QStringList({"Label8's tool tip: \"Help\"", "Label12: \"Compoundings per Year\"",
+                                       "Label8's accessible description: \"Help\"",
                                        "Label12's accessible name: \"Compoundings per Year\""}));
 }
 
