@@ -23,9 +23,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+# Qt's own translations give the texts Qt shows itself (a field's context menu) in the language of the windows.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
 # With Qt's Wayland plugin Tallimo runs as a native client of a Wayland desktop: sharp on scaled screens, and its
-# windows move by their pictures there. Without it, it runs through the desktop's X server (XWayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# windows move by their pictures there. Without it, it runs through the desktop's X server (XWayland). The Japanese
+# texts are drawn in IPAGothic, which fontconfig gives for Japanese; they were fitted to their boxes in it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-ipafont-gothic")
 
 include(CPack)

@@ -4,7 +4,8 @@
 #   the installed programs, and an uninstaller that takes away everything it put there;
 # - a portable zip of the same folder.
 # Both hold everything a Windows machine with nothing else installed needs, beside the program: the DLLs that it and
-# the Qt plugins it loads import, worked out from the files themselves (deploy.cmake), and their licences.
+# the Qt plugins it loads import, worked out from the files themselves (deploy.cmake), Qt's own translations of the
+# languages Tallimo speaks, and their licences.
 
 # Qt loads its plugins at run time rather than importing them: each goes into the folder of its kind beside the
 # program, where Qt looks. The Windows platform plugin, and the Windows style, which Qt's Windows platform asks for
@@ -15,6 +16,15 @@ foreach(plugin IN LISTS tallimo_qt_plugins)
     install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${kind})
     list(APPEND tallimo_plugin_files $<TARGET_FILE:${plugin}>)
 endforeach()
+
+# Qt's translations of its own texts, from Debian's qt6-translations-l10n, which translates the same Qt version: in
+# translations/, where the program's built-in qt.conf tells Qt to look; with that package's licence.
+find_path(TALLIMO_QT_TRANSLATIONS qtbase_de.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+foreach(language IN LISTS TALLIMO_LANGUAGES)
+    install(FILES ${TALLIMO_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION translations)
+endforeach()
+install(FILES /usr/share/doc/qt6-translations-l10n/copyright DESTINATION licences/qt6-translations-l10n)
 
 find_program(TALLIMO_OBJDUMP NAMES ${TALLIMO_MINGW_TRIPLET}-objdump REQUIRED)
 find_program(TALLIMO_STRIP NAMES ${TALLIMO_MINGW_TRIPLET}-strip REQUIRED)

@@ -34,15 +34,18 @@ fail() {
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is '$(dpkg-deb -f "$deb" Version)'"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-# libqt6widgets6 comes from dpkg-shlibdeps; the other two are named by hand.
-for package in libqt6widgets6 fonts-liberation qt6-qpa-plugins; do
+# libqt6widgets6 comes from dpkg-shlibdeps; the others are named by hand.
+for package in libqt6widgets6 fonts-liberation qt6-qpa-plugins qt6-translations-l10n; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends has no $package: $depends"
 done
 
-# Qt's Wayland plugin, for a native window on a Wayland desktop; the package works without it.
+# Qt's Wayland plugin, for a native window on a Wayland desktop, and the font the Japanese texts were fitted in; the
+# package works without them.
 recommends=$(dpkg-deb -f "$deb" Recommends)
-[[ ", $recommends," == *", qt6-wayland"[\ ,]* ]] || fail "Recommends has no qt6-wayland: $recommends"
-[[ ", $depends," != *", qt6-wayland"[\ ,]* ]] || fail "qt6-wayland is a dependency, not a recommendation: $depends"
+for package in qt6-wayland fonts-ipafont-gothic; do
+    [[ ", $recommends," == *", $package"[\ ,]* ]] || fail "Recommends has no $package: $recommends"
+    [[ ", $depends," != *", $package"[\ ,]* ]] || fail "$package is a dependency, not a recommendation: $depends"
+done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 doc=usr/share/doc/tallimo

@@ -20,6 +20,8 @@ bool WindowDrag::compositorMovesWindows()
 void WindowDrag::addHandle(QWidget *picture)
 {
     picture->installEventFilter(this);
+    // What the picture is for, as assistive technology tells it.
+    picture->setAccessibleName(tr("Move window"));
 }
 
 bool WindowDrag::eventFilter(QObject *, QEvent *event)

@@ -19,6 +19,7 @@ class WindowDrag final : public QObject {
 public:
     explicit WindowDrag(QWidget *window);
 
+    // Makes the picture a drag handle, named "Move window" for assistive technology.
     void addHandle(QWidget *picture);
 
     // Whether the windowing system, not the program, moves top-level windows (a Wayland compositor does).
