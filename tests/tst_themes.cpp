@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "frmabout.h"
+#include "frmschedule.h"
 #include "invalid.h"
 #include "label.h"
 #include "readability.h"
@@ -16,7 +17,6 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QtTest>
-
 #include <array>
 
 namespace {
@@ -147,14 +147,16 @@ private slots:
     void backToLightEveryPixelAndTheStateComeBack();
 
 private:
-    // The four windows, the main one with Compound Interest chosen, four numbers typed and the result shown.
+    // The five windows, the main one with Compound Interest chosen, four numbers typed and the result shown, and the
+    // schedule of that result.
     struct Windows {
         QPointer<Form1> main;
         QPointer<Invalid> invalid;
         QPointer<Form2> help;
         QPointer<frmAbout> about;
+        QPointer<frmSchedule> schedule;
 
-        QList<FramelessWindow *> all() const { return {main, invalid, help, about}; }
+        QList<FramelessWindow *> all() const { return {main, invalid, help, about, schedule}; }
         FramelessWindow *byName(const QString &name) const
         {
             for (FramelessWindow *window : all())
@@ -175,8 +177,10 @@ private:
 
 TestThemes::Windows TestThemes::openWindows()
 {
-    Windows windows{new Form1, new Invalid, new Form2, new frmAbout};
+    Windows windows{new Form1, new Invalid, new Form2, new frmAbout, nullptr};
     for (FramelessWindow *window : windows.all()) {
+        if (!window)
+            continue;
         window->show();
         if (!QTest::qWaitForWindowExposed(window))
             qFatal("%s was not shown", qPrintable(window->objectName()));
@@ -186,6 +190,15 @@ TestThemes::Windows TestThemes::openWindows()
     for (int row = 1; row <= 4; ++row)
         QTest::keyClicks(windows.main->control<TextField>(QStringLiteral("Text%1").arg(row)), typed[row - 1]);
     QTest::mouseClick(windows.main->control<Label>(QStringLiteral("Label14")), Qt::LeftButton);
+    // The schedule this main window opens: the one that was not there before.
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QTest::mouseClick(windows.main->control<Label>(QStringLiteral("Label15")), Qt::LeftButton);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *schedule = qobject_cast<frmSchedule *>(widget); schedule && !before.contains(schedule))
+            windows.schedule = schedule;
+    }
+    if (!windows.schedule || !QTest::qWaitForWindowExposed(windows.schedule))
+        qFatal("the schedule was not shown");
     return windows;
 }
 
@@ -265,6 +278,7 @@ void TestThemes::everyTextIsReadable_data()
          {"Label1", "Label6", "Label2", "Label3", "Label9", "Label7", "Label11", "Label13", "Label4", "Label5",
           "Label10", "Label8", "Label12", "Label14"}},
         {"frmAbout", {"Label1", "Label2", "Label3", "Label5", "Label4", "Label6"}},
+        {"frmSchedule", {"Label1", "Label2", "Label3", "Label4"}},
     };
     for (const char *palette : {"light", "dark", "high contrast", "grey text"})
         for (const auto &[window, controls] : texts)
@@ -307,6 +321,10 @@ void TestThemes::aWindowOpenedUnderAPaletteLooksAsOneThatFollowedIt()
     QApplication::setPalette(palettes().value(palette));
     Windows opened = openWindows();
     const auto closeOpened = qScopeGuard([&opened] { closeWindows(opened); });
+    // The schedule just opened has the keyboard, and its table shows its current cell: the one that followed does
+    // not. Without the focus the two are drawn alike.
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
     for (FramelessWindow *followed : m_open.all()) {
         const QImage expected = followed->grab().toImage();
         const QImage actual = opened.byName(followed->objectName())->grab().toImage();
