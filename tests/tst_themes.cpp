@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QtTest>
 #include <array>
 
@@ -145,6 +146,8 @@ private slots:
     void theGuidePictureStaysOnALightFace_data();
     void theGuidePictureStaysOnALightFace();
     void backToLightEveryPixelAndTheStateComeBack();
+    void theScheduleTableIsReadable_data();
+    void theScheduleTableIsReadable();
 
 private:
     // The five windows, the main one with Compound Interest chosen, four numbers typed and the result shown, and the
@@ -376,6 +379,36 @@ void TestThemes::backToLightEveryPixelAndTheStateComeBack()
     QCOMPARE(m_open.main->control<Label>(QStringLiteral("Label2"))->foreColor(), QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(m_open.main->control<Label>(QStringLiteral("Label1"))->foreColor(), QColor(0xFF, 0xFF, 0xFF));
     QCOMPARE(m_open.main->control<Label>(QStringLiteral("Label14"))->foreColor(), QColor(0x00, 0x00, 0x00));
+}
+
+void TestThemes::theScheduleTableIsReadable_data()
+{
+    QTest::addColumn<QString>("palette");
+    for (const char *palette : {"light", "dark", "high contrast", "grey text"})
+        QTest::newRow(palette) << QString::fromLatin1(palette);
+}
+
+void TestThemes::theScheduleTableIsReadable()
+{
+    QFETCH(QString, palette);
+
+    // The table's cells, its header, its selection, and the buttons' faces it draws on: each text colour against what
+    // it is drawn on, in the schedule opened under the palette and in the one that followed it.
+    for (frmSchedule *schedule : {openedUnder(palette).schedule.data(), m_open.schedule.data()}) {
+        QApplication::setPalette(palettes().value(palette));
+        auto *table = schedule->control<QTableView>(QStringLiteral("Table1"));
+        const QPalette colours = table->palette();
+        for (const auto &[text, behind] :
+             {std::pair{QPalette::Text, QPalette::Base}, std::pair{QPalette::ButtonText, QPalette::Button},
+              std::pair{QPalette::WindowText, QPalette::Button},
+              std::pair{QPalette::HighlightedText, QPalette::Highlight}}) {
+            const double ratio = readability::contrastRatio(colours.color(text), colours.color(behind));
+            QVERIFY2(ratio >= readability::minimumContrast,
+                     qPrintable(QStringLiteral("%1 on %2: %3:1").arg(int(text)).arg(int(behind)).arg(ratio)));
+        }
+        // The cells stay white, as the window does.
+        QCOMPARE(colours.color(QPalette::Base), QColor(Qt::white));
+    }
 }
 
 QTEST_MAIN(TestThemes)
