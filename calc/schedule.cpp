@@ -290,28 +290,84 @@ std::vector<LoanYear> loanYears(const Schedule &schedule)
     return years;
 }
 
+ScheduleCellWriter::ScheduleCellWriter(const RegionalSettings &settings, Figures figures)
+    : m_layout(settings), m_shown(figures == Figures::Shown)
+{
+    if (!m_shown)
+        m_layout.groupSymbol.clear();
+}
+
+std::size_t ScheduleCellWriter::columnCount(const Schedule &schedule)
+{
+    if (schedule.refused())
+        return 0;
+    switch (schedule.kind) {
+    case CalculatorKind::AmortizedLoan:
+    case CalculatorKind::RemainingBalance:
+        return 5;
+    case CalculatorKind::CompoundInterest:
+    case CalculatorKind::SimpleInterest:
+        return 3;
+    case CalculatorKind::EffectiveRate:
+        return 2;
+    }
+    return 0;
+}
+
+std::string ScheduleCellWriter::operator()(const Schedule &schedule, std::size_t row, std::size_t column) const
+{
+    const auto money = [this](Cents cents) { return formatUnits(cents, 2, m_layout, m_shown ? "$ " : "", {}); };
+    if (row < schedule.payments.size()) {
+        const LoanPayment &payment = schedule.payments[row];
+        switch (column) {
+        case 0:
+            return formatUnits(payment.number, 0, m_layout);
+        case 1:
+            return money(payment.payment);
+        case 2:
+            return money(payment.interest);
+        case 3:
+            return money(payment.principal);
+        case 4:
+            return money(payment.balance);
+        default:
+            return {};
+        }
+    }
+    if (row < schedule.years.size()) {
+        const YearEnd &year = schedule.years[row];
+        switch (column) {
+        case 0:
+            return formatCount(year.year, m_layout);
+        case 1:
+            return money(year.interest);
+        case 2:
+            return money(year.balance);
+        default:
+            return {};
+        }
+    }
+    if (row < schedule.rates.size()) {
+        const CompoundingRate &rate = schedule.rates[row];
+        if (column == 0)
+            return rate.continuous ? std::string() : formatCount(rate.perYear, m_layout);
+        if (column == 1)
+            return formatFixed(rate.ratePercent, 4, m_layout, {}, m_shown ? " %" : "");
+    }
+    return {};
+}
+
 std::vector<std::vector<std::string>> scheduleCells(const Schedule &schedule, const RegionalSettings &settings,
                                                     Figures figures)
 {
-    const bool shown = figures == Figures::Shown;
-    RegionalSettings layout = settings;
-    if (!shown)
-        layout.groupSymbol.clear();
-    const std::string_view dollar = shown ? "$ " : "", percent = shown ? " %" : "";
-    const auto money = [&](Cents cents) { return formatUnits(cents, 2, layout, dollar, {}); };
-
-    std::vector<std::vector<std::string>> cells;
-    if (schedule.refused())
-        return cells;
-    cells.reserve(schedule.rowCount());
-    for (const LoanPayment &row : schedule.payments)
-        cells.push_back({formatUnits(row.number, 0, layout), money(row.payment), money(row.interest),
-                         money(row.principal), money(row.balance)});
-    for (const YearEnd &row : schedule.years)
-        cells.push_back({formatCount(row.year, layout), money(row.interest), money(row.balance)});
-    for (const CompoundingRate &row : schedule.rates)
-        cells.push_back({row.continuous ? std::string() : formatCount(row.perYear, layout),
-                         formatFixed(row.ratePercent, 4, layout, {}, percent)});
+    const ScheduleCellWriter write(settings, figures);
+    const std::size_t columns = ScheduleCellWriter::columnCount(schedule);
+    std::vector<std::vector<std::string>> cells(schedule.refused() ? 0 : schedule.rowCount());
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        cells[row].reserve(columns);
+        for (std::size_t column = 0; column < columns; ++column)
+            cells[row].push_back(write(schedule, row, column));
+    }
     return cells;
 }
 

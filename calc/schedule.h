@@ -155,4 +155,19 @@ enum class Figures { Shown, Plain };
 std::vector<std::vector<std::string>> scheduleCells(const Schedule &schedule, const RegionalSettings &settings,
                                                     Figures figures);
 
+// The same cells written one at a time, for a view that shows a few rows of a long table.
+class ScheduleCellWriter final {
+public:
+    ScheduleCellWriter(const RegionalSettings &settings, Figures figures);
+
+    // The number of columns of the schedule's table.
+    static std::size_t columnCount(const Schedule &schedule);
+    // The cell at the row and column, as scheduleCells writes it; the empty text outside the table.
+    std::string operator()(const Schedule &schedule, std::size_t row, std::size_t column) const;
+
+private:
+    RegionalSettings m_layout;
+    bool m_shown;
+};
+
 } // namespace calc

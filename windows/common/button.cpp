@@ -15,7 +15,7 @@ Button::Button(const QString &name, const QString &text, QWidget *parent) : QAbs
     setText(text);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setFont(appearance::arial(9.75));
+    setFont(appearance::arial(9));
     followSystemColors();
 }
 

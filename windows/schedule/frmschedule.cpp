@@ -58,7 +58,7 @@ private:
 } // namespace
 
 frmSchedule::frmSchedule()
-    : FramelessWindow(QStringLiteral("frmSchedule"), 14400, 8160), m_model(new ScheduleModel(this)),
+    : FramelessWindow(QStringLiteral("frmSchedule"), 13680, 7560), m_model(new ScheduleModel(this)),
       m_table(new ScheduleTable(
           QStringLiteral("Table1"), [this] { copyTable(); }, client())),
       m_chart(new ScheduleChart(QStringLiteral("Chart1"), client()))
@@ -68,20 +68,22 @@ frmSchedule::frmSchedule()
     setAccessibleRole(QAccessible::Dialog);
 
     Picture *banner =
-        addPicture(QStringLiteral("Image1"), {0, 0, 14400, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
+        addPicture(QStringLiteral("Image1"), {0, 0, 13680, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
     showMovePointerOver(banner);
     banner->setAccessibleName(tr("Move window"));
     addLabel(QStringLiteral("Label1"), {240, 120, 4935, 255}, tr("Tallimo Schedule"),
              appearance::arial(12, Weight::Bold));
-    addLabel(QStringLiteral("Label2"), {240, 660, 13920, 255}, QString(), appearance::arial(9.75, Weight::Bold));
-    addLabel(QStringLiteral("Label3"), {240, 960, 13920, 495}, QString(), appearance::arial(9.75));
-    addLabel(QStringLiteral("Label4"), {240, 7620, 10440, 255}, QString(), appearance::arial(9));
+    addLabel(QStringLiteral("Label2"), {240, 660, 13200, 255}, QString(), appearance::arial(9.75, Weight::Bold));
+    addLabel(QStringLiteral("Label3"), {240, 960, 13200, 495}, QString(), appearance::arial(9));
+    addLabel(QStringLiteral("Label4"), {240, 7020, 9840, 255}, QString(), appearance::arial(9));
 
-    twips::place(m_table, {240, 1560, 8160, 5880});
+    twips::place(m_table, {240, 1560, 8160, 5280});
+    m_table->setHorizontalHeader(new ScheduleHeader(m_table));
     m_table->setModel(m_model);
+    m_table->setItemDelegate(new ScheduleDelegate(m_table));
     m_table->setFont(appearance::arial(9));
     m_model->setFont(m_table->font());
-    m_table->horizontalHeader()->setFont(appearance::arial(9, Weight::Bold));
+    m_table->horizontalHeader()->setFont(appearance::arial(9.75, Weight::Bold));
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -95,14 +97,16 @@ frmSchedule::frmSchedule()
     m_table->setTabKeyNavigation(false);
     m_table->setAccessibleName(tr("Schedule"));
 
-    twips::place(m_chart, {8640, 1560, 5520, 5880});
+    twips::place(m_chart, {8640, 1560, 4800, 5280});
     m_chart->setAccessibleName(tr("Chart"));
 
+    // The window's texts are in the fonts of the other windows (12 and 9.75 bold, 9): a font of a size not yet
+    // drawn costs its first drawing several milliseconds.
     auto *copy = new Button(QStringLiteral("Button1"), tr("Copy"), client());
-    twips::place(copy, {10920, 7560, 1455, 375});
+    twips::place(copy, {10320, 6960, 1455, 375});
     copy->setToolTip(tr("Copy the whole table, to paste into a spreadsheet"));
     auto *closeButton = new Button(QStringLiteral("Button2"), tr("Close"), client());
-    twips::place(closeButton, {12705, 7560, 1455, 375});
+    twips::place(closeButton, {11985, 6960, 1455, 375});
     connect(copy, &Button::clicked, this, &frmSchedule::copyTable);
     connect(closeButton, &Button::clicked, this, &QWidget::close);
     setTabOrder(m_table, copy);
@@ -136,7 +140,15 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     int marked = -1;
     for (size_t row = 0; row < m_schedule.rates.size(); ++row)
         marked = m_schedule.rates[row].entered ? int(row) : marked;
-    m_model->setTable(ScheduleTexts::headers(kind), rowsOf(calc::Figures::Shown), marked);
+    // The continuous rate has no count, and the entered count is marked.
+    QHash<int, QString> named;
+    for (size_t row = 0; row < m_schedule.rates.size(); ++row) {
+        const calc::CompoundingRate &rate = m_schedule.rates[row];
+        if (rate.continuous || rate.entered)
+            named.insert(int(row), rate.continuous ? ScheduleTexts::continuously()
+                                                   : ScheduleTexts::entered(words.count(rate.perYear)));
+    }
+    m_model->setTable(ScheduleTexts::headers(kind), m_schedule, m_settings, named, marked);
     m_table->setVisible(!refused);
     m_chart->setVisible(!refused);
     control<Button>(QStringLiteral("Button1"))->setEnabled(!refused);
@@ -204,14 +216,20 @@ void frmSchedule::fitColumns()
     const int columns = m_model->columnCount();
     if (columns == 0)
         return;
-    // The longest text of each column is its widest: the digits are all of one width.
+    // The widest figure of each column is the longest, the digits being all of one width; it is in one of the first
+    // two or last two rows, the figures of each column rising or falling from row to row; or among the words.
     QStringList longest = ScheduleTexts::headers(m_schedule.kind);
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const QString cell = m_model->index(row, column).data().toString();
+    const int rows = m_model->rowCount();
+    for (const int row : {0, 1, rows - 2, rows - 1}) {
+        for (int column = 0; row >= 0 && row < rows && column < columns; ++column) {
+            const QString cell = m_model->text(row, column);
             if (cell.size() > longest[column].size())
                 longest[column] = cell;
         }
+    }
+    for (int row = 0; row < rows && size_t(row) < m_schedule.rates.size(); ++row) {
+        if (const QString cell = m_model->text(row, 0); cell.size() > longest[0].size())
+            longest[0] = cell;
     }
     const bool numbered = !m_schedule.payments.empty();
     // The viewport's width, worked out from the table's own, which holds before the window is first shown.
@@ -238,25 +256,15 @@ void frmSchedule::fitColumns()
     }
 }
 
-QList<QStringList> frmSchedule::rowsOf(calc::Figures figures) const
+std::vector<std::vector<std::string>> frmSchedule::copiedCells() const
 {
-    QList<QStringList> rows;
-    const auto cells = calc::scheduleCells(m_schedule, m_settings, figures);
-    rows.reserve(qsizetype(cells.size()));
-    for (size_t row = 0; row < cells.size(); ++row) {
-        QStringList texts;
-        for (const std::string &cell : cells[row])
-            texts.append(QString::fromStdString(cell));
-        // The continuous rate has no count; the entered count is marked where it is shown.
-        if (row < m_schedule.rates.size()) {
-            if (m_schedule.rates[row].continuous)
-                texts[0] = ScheduleTexts::continuously();
-            else if (m_schedule.rates[row].entered && figures == calc::Figures::Shown)
-                texts[0] = ScheduleTexts::entered(texts[0]);
-        }
-        rows.append(texts);
+    std::vector<std::vector<std::string>> cells = calc::scheduleCells(m_schedule, m_settings, calc::Figures::Plain);
+    // The continuous rate has no count of its own: it is named.
+    for (size_t row = 0; row < m_schedule.rates.size() && row < cells.size(); ++row) {
+        if (m_schedule.rates[row].continuous)
+            cells[row][0] = ScheduleTexts::continuously().toStdString();
     }
-    return rows;
+    return cells;
 }
 
 void frmSchedule::setOutdated(bool outdated)
@@ -275,8 +283,13 @@ QString frmSchedule::tableText() const
     if (m_schedule.refused())
         return {};
     QString text = ScheduleTexts::headers(m_schedule.kind).join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const QStringList &row : rowsOf(calc::Figures::Plain))
-        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    std::string rows;
+    for (const std::vector<std::string> &row : copiedCells()) {
+        for (size_t cell = 0; cell < row.size(); ++cell)
+            rows.append(cell == 0 ? "" : "\t").append(row[cell]);
+        rows += '\n';
+    }
+    text += QString::fromStdString(rows);
     return text;
 }
 

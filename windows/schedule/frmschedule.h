@@ -40,7 +40,7 @@ private:
     void showHeading();
     void fitColumns();
     QList<ScheduleChart::Panel> chartPanels(int marked) const;
-    QList<QStringList> rowsOf(calc::Figures figures) const;
+    std::vector<std::vector<std::string>> copiedCells() const;
 
     calc::Schedule m_schedule;
     calc::RegionalSettings m_settings;

@@ -102,8 +102,9 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
     const DevicePixels device(target->devicePixelRatioF());
     const QColor text = appearance::readableText(appearance::SystemColor::ButtonText, {white});
-    const QFont small = appearance::arial(8);
-    const QFont title = appearance::arial(8.25, appearance::Weight::Bold);
+    // The fonts of the window's own texts, which are drawn already: 9 points, and 9.75 bold for the title.
+    const QFont small = appearance::arial(9);
+    const QFont title = appearance::arial(9.75, appearance::Weight::Bold);
     const QFontMetricsF metrics(small, this);
     const QFontMetricsF titleMetrics(title, this);
 
