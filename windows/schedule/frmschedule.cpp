@@ -67,6 +67,8 @@ frmSchedule::frmSchedule()
     setAccessibleName(tr("Tallimo Schedule"));
     setAccessibleRole(QAccessible::Dialog);
 
+    // The window's texts are in the fonts of the other windows (12 and 9.75 bold, 9): a font of a size not yet
+    // drawn costs the window's first drawing several milliseconds.
     Picture *banner =
         addPicture(QStringLiteral("Image1"), {0, 0, 13680, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
     showMovePointerOver(banner);
@@ -100,8 +102,6 @@ frmSchedule::frmSchedule()
     twips::place(m_chart, {8640, 1560, 4800, 5280});
     m_chart->setAccessibleName(tr("Chart"));
 
-    // The window's texts are in the fonts of the other windows (12 and 9.75 bold, 9): a font of a size not yet
-    // drawn costs its first drawing several milliseconds.
     auto *copy = new Button(QStringLiteral("Button1"), tr("Copy"), client());
     twips::place(copy, {10320, 6960, 1455, 375});
     copy->setToolTip(tr("Copy the whole table, to paste into a spreadsheet"));
@@ -137,16 +137,17 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     control<Label>(QStringLiteral("Label3"))
         ->setText(refused ? words.refusal(kind, m_schedule.refusal) : words.totals(m_schedule));
     control<Label>(QStringLiteral("Label4"))->setText(refused ? QString() : ScheduleTexts::note(kind));
-    int marked = -1;
-    for (size_t row = 0; row < m_schedule.rates.size(); ++row)
-        marked = m_schedule.rates[row].entered ? int(row) : marked;
     // The continuous rate has no count, and the entered count is marked.
+    int marked = -1;
     QHash<int, QString> named;
     for (size_t row = 0; row < m_schedule.rates.size(); ++row) {
         const calc::CompoundingRate &rate = m_schedule.rates[row];
-        if (rate.continuous || rate.entered)
-            named.insert(int(row), rate.continuous ? ScheduleTexts::continuously()
-                                                   : ScheduleTexts::entered(words.count(rate.perYear)));
+        if (rate.continuous)
+            named.insert(int(row), ScheduleTexts::continuously());
+        if (rate.entered) {
+            named.insert(int(row), ScheduleTexts::entered(words.count(rate.perYear)));
+            marked = int(row);
+        }
     }
     m_model->setTable(ScheduleTexts::headers(kind), m_schedule, m_settings, named, marked);
     m_table->setVisible(!refused);
