@@ -460,7 +460,7 @@ void TestFrmSchedule::layout()
     QCOMPARE(window->windowType(), Qt::Window);
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(window->windowTitle().isEmpty());
-    QCOMPARE(window->size(), QSize(914, 506));
+    QCOMPARE(window->size(), QSize(742, 458));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     const QRect available = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->geometry().center().x() - available.center().x()) <= 1);

@@ -92,11 +92,11 @@ SCROLL_DOWN = (7965, 4100, 315, 480)
 GLOSSARY_SPOT = (3000, 1920, 4215, 735)  # where the explanation of compounding first is
 # ... of the schedule window, and the link to it under the main window's result.
 SCHEDULE_LINK = (6720, 5430, 1695, 255)
-SCHEDULE_SIZE = (914, 506)
-SCHEDULE_BANNER = (6000, 60, 6000, 400)  # a bare part of the banner, right of the title
-SCHEDULE_TABLE = (240, 1560, 8160, 5280)
-SCHEDULE_COPY = (10320, 6960, 1455, 375)
-SCHEDULE_CLOSE = (11985, 6960, 1455, 375)
+SCHEDULE_SIZE = (742, 458)
+SCHEDULE_BANNER = (5400, 60, 5400, 400)  # a bare part of the banner, right of the title
+SCHEDULE_TABLE = (240, 1560, 6780, 4500)
+SCHEDULE_COPY = (7920, 6240, 1215, 375)
+SCHEDULE_CLOSE = (9645, 6240, 1215, 375)
 # The 200,000 loan at 6 % over 360 payments as Copy puts it on the clipboard: its first rows and its last.
 LOAN = ["200000", "6", "360"]
 LOAN_TABLE_START = ("No.\tPayment\tInterest\tPrincipal\tBalance\n"

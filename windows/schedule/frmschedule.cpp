@@ -58,7 +58,7 @@ private:
 } // namespace
 
 frmSchedule::frmSchedule()
-    : FramelessWindow(QStringLiteral("frmSchedule"), 13680, 7560), m_model(new ScheduleModel(this)),
+    : FramelessWindow(QStringLiteral("frmSchedule"), 11100, 6840), m_model(new ScheduleModel(this)),
       m_table(new ScheduleTable(
           QStringLiteral("Table1"), [this] { copyTable(); }, client())),
       m_chart(new ScheduleChart(QStringLiteral("Chart1"), client()))
@@ -70,16 +70,16 @@ frmSchedule::frmSchedule()
     // The window's texts are in the fonts of the other windows (12 and 9.75 bold, 9): a font of a size not yet
     // drawn costs the window's first drawing several milliseconds.
     Picture *banner =
-        addPicture(QStringLiteral("Image1"), {0, 0, 13680, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
+        addPicture(QStringLiteral("Image1"), {0, 0, 11100, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
     showMovePointerOver(banner);
     banner->setAccessibleName(tr("Move window"));
     addLabel(QStringLiteral("Label1"), {240, 120, 4935, 255}, tr("Tallimo Schedule"),
              appearance::arial(12, Weight::Bold));
-    addLabel(QStringLiteral("Label2"), {240, 660, 13200, 255}, QString(), appearance::arial(9.75, Weight::Bold));
-    addLabel(QStringLiteral("Label3"), {240, 960, 13200, 495}, QString(), appearance::arial(9));
-    addLabel(QStringLiteral("Label4"), {240, 7020, 9840, 255}, QString(), appearance::arial(9));
+    addLabel(QStringLiteral("Label2"), {240, 660, 10620, 255}, QString(), appearance::arial(9.75, Weight::Bold));
+    addLabel(QStringLiteral("Label3"), {240, 960, 10620, 495}, QString(), appearance::arial(9));
+    addLabel(QStringLiteral("Label4"), {240, 6180, 7440, 480}, QString(), appearance::arial(9));
 
-    twips::place(m_table, {240, 1560, 8160, 5280});
+    twips::place(m_table, {240, 1560, 6780, 4500});
     m_table->setHorizontalHeader(new ScheduleHeader(m_table));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new ScheduleDelegate(m_table));
@@ -99,14 +99,14 @@ frmSchedule::frmSchedule()
     m_table->setTabKeyNavigation(false);
     m_table->setAccessibleName(tr("Schedule"));
 
-    twips::place(m_chart, {8640, 1560, 4800, 5280});
+    twips::place(m_chart, {7200, 1560, 3660, 4500});
     m_chart->setAccessibleName(tr("Chart"));
 
     auto *copy = new Button(QStringLiteral("Button1"), tr("Copy"), client());
-    twips::place(copy, {10320, 6960, 1455, 375});
+    twips::place(copy, {7920, 6240, 1215, 375});
     copy->setToolTip(tr("Copy the whole table, to paste into a spreadsheet"));
     auto *closeButton = new Button(QStringLiteral("Button2"), tr("Close"), client());
-    twips::place(closeButton, {11985, 6960, 1455, 375});
+    twips::place(closeButton, {9645, 6240, 1215, 375});
     connect(copy, &Button::clicked, this, &frmSchedule::copyTable);
     connect(closeButton, &Button::clicked, this, &QWidget::close);
     setTabOrder(m_table, copy);

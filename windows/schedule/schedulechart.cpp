@@ -108,24 +108,32 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     const QFontMetricsF metrics(small, this);
     const QFontMetricsF titleMetrics(title, this);
 
-    // The title at the left, the parts' names with their colours at the right.
+    // The title at the left, the parts' names with their colours at the right, or on a line of their own under the
+    // title where the two do not fit side by side.
     painter.setPen(text);
     painter.setFont(title);
     painter.drawText(QRectF(box.left(), box.top(), box.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
                      panel.title);
     painter.setFont(small);
+    const qreal square = std::round(metrics.ascent() * 0.7);
+    qreal legendWidth = 0;
+    for (const Part &part : panel.parts)
+        legendWidth += square + 4 + metrics.horizontalAdvance(part.name) + 10;
+    const bool legendBelow =
+        panel.parts.size() > 1 && titleMetrics.horizontalAdvance(panel.title) + 10 + legendWidth > box.width();
+    const qreal legendTop = legendBelow ? box.top() + titleMetrics.height() : box.top();
     qreal legendRight = box.right();
     // A panel of one part needs no names beside its title.
     for (auto part = panel.parts.crbegin(); panel.parts.size() > 1 && part != panel.parts.crend(); ++part) {
         const qreal nameWidth = metrics.horizontalAdvance(part->name);
-        painter.drawText(QRectF(legendRight - nameWidth, box.top(), nameWidth, titleMetrics.height()),
+        painter.drawText(QRectF(legendRight - nameWidth, legendTop, nameWidth, titleMetrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, part->name);
-        const qreal square = std::round(metrics.ascent() * 0.7);
         const QRectF swatch(device.edge(legendRight - nameWidth - square - 4),
-                            device.edge(box.top() + (titleMetrics.height() - square) / 2), square, square);
+                            device.edge(legendTop + (titleMetrics.height() - square) / 2), square, square);
         painter.fillRect(swatch, part->colour);
         legendRight = swatch.left() - 10;
     }
+    const qreal headTop = legendTop + titleMetrics.height();
 
     // The scale: from 0 (amounts) or a step below the least value (rates, which differ little) to a step above the
     // greatest, in about four steps.
@@ -151,7 +159,7 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     qreal labelWidth = 0;
     for (int i = 0; i <= steps; ++i)
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(axisText(floor + i * step, step, panel.unit)));
-    const QRectF plot(QPointF(box.left() + labelWidth + 6, box.top() + titleMetrics.height() + 6),
+    const QRectF plot(QPointF(box.left() + labelWidth + 6, headTop + 6),
                       QPointF(box.right() - 2, box.bottom() - metrics.height() - 4));
     const auto yOf = [&](double value) { return plot.bottom() - (value - floor) / (top - floor) * plot.height(); };
 
@@ -224,7 +232,8 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         QFont font = small;
         font.setBold(i == panel.markedPoint);
         painter.setFont(font);
-        painter.drawText(QRectF(plot.left() + slot * (i + 0.5) - width / 2, plot.bottom() + 3, width, metrics.height()),
-                         Qt::AlignCenter, panel.labels[i]);
+        // Under its point, but inside the chart at either end.
+        const qreal left = std::clamp(plot.left() + slot * (i + 0.5) - width / 2, box.left(), box.right() - width);
+        painter.drawText(QRectF(left, plot.bottom() + 3, width, metrics.height()), Qt::AlignCenter, panel.labels[i]);
     }
 }
