@@ -1,6 +1,7 @@
 #include "activation.h"
 #include "clipboard.h"
 #include "form1.h"
+#include "translation.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
     clipboard::freeTextsNoLongerOffered();
     activation::askOnlyWhenBroughtForward();
+    // In the session's language, when Tallimo is translated into it; the windows take their texts as they are made.
+    translation::followSession();
     (new Form1)->show();
     const int status = app.exec();
     // Windows closed last are deleted on the way out, not left behind.

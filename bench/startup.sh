@@ -31,7 +31,7 @@ runs=${1:-21}
 
 # What building Tallimo needs (as tools/dev.sh run), then the harness (python3-xlib, its X server and session
 # bus), the driver (xdotool) and xvfb-run for bench_help_scroll (xauth).
-packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
+packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation dpkg-dev perl qt6-tools-dev qt6-l10n-tools
     python3 python3-xlib xvfb dbus-daemon xdotool xauth)
 install_missing "${packages[@]}"
 

@@ -4,12 +4,17 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallimo)
 set(CPACK_PACKAGE_VENDOR ${TALLIMO_VENDOR})
-set(CPACK_PACKAGE_CONTACT "Morvane <support@morvane.example>")
+set(CPACK_PACKAGE_CONTACT ${TALLIMO_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${TALLIMO_SUMMARY})
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tallimo answers five everyday interest and loan questions: simple interest, compound interest, the effective \
-annual rate of a compounded rate, the monthly payment of an amortized loan and the balance still owed on a loan.")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://www.morvane.example/tallimo/)
+# The long description as Debian shows it: lines of at most 80 characters with the one space CPack puts before each.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Tallimo answers five everyday interest and loan questions: the interest on a"
+    "principal at a yearly rate, the balance under compound interest, the effective"
+    "annual rate of a compounded rate, the monthly payment of an amortized loan and"
+    "the balance still owed on a loan. Results are written in the desktop's"
+    "regional number format. Tallimo runs on X11 and as a native Wayland client,"
+    "and can be used with a screen reader alone.")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${TALLIMO_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -18,9 +23,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
+# Qt's own translations give the texts Qt shows itself (a field's context menu) in the language of the windows.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, qt6-translations-l10n")
 # With Qt's Wayland plugin Tallimo runs as a native client of a Wayland desktop: sharp on scaled screens, and its
-# windows move by their pictures there. Without it, it runs through the desktop's X server (XWayland).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# windows move by their pictures there. Without it, it runs through the desktop's X server (XWayland). The Japanese
+# texts are drawn in IPAGothic, which fontconfig gives for Japanese; they were fitted to their boxes in it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-ipafont-gothic")
 
 include(CPack)

@@ -18,6 +18,7 @@ private slots:
     void layout();
     void windowAndLayering();
     void noticeStartsOnTheSecondLine();
+    void noticeIsTheStatedLicence();
     void closes();
 
 private:
@@ -114,6 +115,15 @@ void TestFrmAbout::noticeStartsOnTheSecondLine()
     };
     QVERIFY2(!hasText(0, lineHeight), qPrintable(shot));
     QVERIFY2(hasText(lineHeight, 2 * lineHeight), qPrintable(shot));
+}
+
+// The copyright and licence that the package's copyright file, the manual page, the metainfo and the Windows
+// version information state (the top CMakeLists.txt): the window writes its notice itself, in the same words.
+void TestFrmAbout::noticeIsTheStatedLicence()
+{
+    const QString stated = QChar(13) + QStringLiteral("Copyright ") + QChar(169) + QLatin1Char(' ') +
+                           QStringLiteral(TALLIMO_COPYRIGHT ". " TALLIMO_LICENCE_TERMS);
+    QCOMPARE(label("Label4")->text(), stated);
 }
 
 void TestFrmAbout::closes()

@@ -8,17 +8,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 
-run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-liberation)
+# dpkg-buildflags (dpkg-dev) gives the build Debian's hardening flags, and pod2man (perl) writes the manual page.
+# Qt's Linguist tools compile the translations into the program; Qt's own translations give its texts (a field's
+# context menu) in the same language.
+run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-liberation dpkg-dev perl qt6-tools-dev
+    qt6-l10n-tools qt6-translations-l10n)
 # The end-to-end test drives the program on a private X server and reads it through the accessibility bus; the
 # Wayland one on a headless sway, with Qt's Wayland plugin, wtype's keyboard, grim's screenshots, wl-paste's reading of
-# the clipboard and a pointer client of its own built against libwayland; the install checks validate the menu entry
-# and metainfo, read the icons' sizes and build the Debian package; the fuzz targets need clang and its sanitizer
-# runtimes; the theme test follows the desktop's GTK themes through Qt's GTK platform theme; the calculation
-# library's powers are checked against mpmath.
+# the clipboard, a pointer client of its own built against libwayland and Adwaita's pointers, which it tells apart by
+# their hotspots; the install checks validate the menu entry and metainfo, read the icons' sizes, build the Debian
+# package and check it as Debian does (lintian, its copyright file with python3-debian's parser, its manual page
+# with man); the fuzz targets need clang and its sanitizer runtimes; the theme test follows the desktop's GTK themes
+# through Qt's GTK platform theme; the calculation library's powers are checked against mpmath; the Japanese texts
+# are measured and drawn in IPAGothic, which fontconfig gives for Japanese as the Debian package recommends.
 test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
-    python3-xlib sway qt6-wayland wtype grim wl-clipboard libwayland-dev pkg-config libbenchmark-dev
+    python3-xlib sway qt6-wayland wtype grim wl-clipboard libwayland-dev adwaita-icon-theme pkg-config libbenchmark-dev
     qt6-base-private-dev desktop-file-utils appstream file dpkg-dev clang-14 libclang-rt-14-dev llvm-14
-    qt6-gtk-platformtheme gnome-themes-extra python3-mpmath)
+    qt6-gtk-platformtheme gnome-themes-extra python3-mpmath lintian python3-debian man-db fonts-ipafont-gothic)
 
 # Configuring again is quick, and it finds packages installed since the last run.
 configure() {

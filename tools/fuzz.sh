@@ -18,7 +18,7 @@ seconds=${1:-300}
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(read_number format_fixed calculate)
 
-packages=(cmake make clang-14 libclang-rt-14-dev llvm-14)
+packages=(cmake make clang-14 libclang-rt-14-dev llvm-14 dpkg-dev)
 install_missing "${packages[@]}"
 
 # A folder that the main build already configured is built as it is.

@@ -4,18 +4,34 @@
 #   the installed programs, and an uninstaller that takes away everything it put there;
 # - a portable zip of the same folder.
 # Both hold everything a Windows machine with nothing else installed needs, beside the program: the DLLs that it and
-# Qt's Windows platform plugin import, worked out from the files themselves (deploy.cmake), and their licences.
+# the Qt plugins it loads import, worked out from the files themselves (deploy.cmake), Qt's own translations of the
+# languages Tallimo speaks, and their licences.
 
-# Qt's Windows platform plugin is loaded at run time, not imported: it goes into the folder Qt looks in, beside the
-# program.
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+# Qt loads its plugins at run time rather than importing them: each goes into the folder of its kind beside the
+# program, where Qt looks. The Windows platform plugin, and the Windows style, which Qt's Windows platform asks for
+# first: the menus and Qt's standard controls then look as the rest of the Windows they run on.
+set(tallimo_qt_plugins Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
+foreach(plugin IN LISTS tallimo_qt_plugins)
+    get_target_property(kind ${plugin} QT_PLUGIN_TYPE)
+    install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${kind})
+    list(APPEND tallimo_plugin_files $<TARGET_FILE:${plugin}>)
+endforeach()
+
+# Qt's translations of its own texts, from Debian's qt6-translations-l10n, which translates the same Qt version: in
+# translations/, where the program's built-in qt.conf tells Qt to look; with that package's licence.
+find_path(TALLIMO_QT_TRANSLATIONS qtbase_de.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+foreach(language IN LISTS TALLIMO_LANGUAGES)
+    install(FILES ${TALLIMO_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION translations)
+endforeach()
+install(FILES /usr/share/doc/qt6-translations-l10n/copyright DESTINATION licences/qt6-translations-l10n)
 
 find_program(TALLIMO_OBJDUMP NAMES ${TALLIMO_MINGW_TRIPLET}-objdump REQUIRED)
 find_program(TALLIMO_STRIP NAMES ${TALLIMO_MINGW_TRIPLET}-strip REQUIRED)
 
 install(CODE "
     set(tallimo_program \"$<TARGET_FILE:tallimo>\")
-    set(tallimo_plugins \"$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>\")
+    set(tallimo_plugins \"${tallimo_plugin_files}\")
     set(tallimo_qt_prefix \"${TALLIMO_QT_PREFIX}\")
     set(tallimo_library_dirs \"${TALLIMO_LIBRARY_DIRS}\")
     set(tallimo_objdump \"${TALLIMO_OBJDUMP}\")
@@ -27,7 +43,7 @@ set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME Tallimo)
 set(CPACK_PACKAGE_VENDOR ${TALLIMO_VENDOR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${TALLIMO_SUMMARY})
-set(CPACK_PACKAGE_HOMEPAGE_URL https://www.morvane.example/tallimo/)
+set(CPACK_PACKAGE_HOMEPAGE_URL ${TALLIMO_HOMEPAGE})
 set(CPACK_PACKAGE_FILE_NAME ${TALLIMO_WINDOWS_PACKAGE_NAME})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Tallimo)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tallimo)

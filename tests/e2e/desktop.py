@@ -79,6 +79,9 @@ class Desktop:
         self.processes = []
         self.runtime_dir = tempfile.mkdtemp(prefix="tallimo-e2e-")
         self.env = dict(os.environ)
+        # The programs speak English whatever language the session running the tests prefers (LANGUAGE comes before
+        # LC_ALL); a test that wants another language asks for it.
+        self.env.pop("LANGUAGE", None)
         self.display = None
 
     # Processes ---------------------------------------------------------------------------------------------------

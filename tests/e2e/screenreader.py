@@ -36,6 +36,10 @@ class ScreenReader:
         self.checks = []
         self._check_listener = Atspi.EventListener.new(self._hear_check)
         self._check_listener.register("object:state-changed:checked")
+        # What takes the focus, as a screen reader reads each entry of a menu that the arrow keys walk through.
+        self.focused = []
+        self._focus_listener = Atspi.EventListener.new(self._hear_focus)
+        self._focus_listener.register("object:state-changed:focused")
 
     @classmethod
     def of(cls, desktop, buses=("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")):
@@ -63,6 +67,14 @@ class ScreenReader:
         # The control's name, and whether it is checked now.
         try:
             self.checks.append((event.source.get_name(), bool(event.detail1)))
+        except GLib.Error:
+            pass
+
+    def _hear_focus(self, event):
+        # The role and name of what took the focus.
+        try:
+            if event.detail1 == 1:
+                self.focused.append((event.source.get_role_name(), event.source.get_name()))
         except GLib.Error:
             pass
 
@@ -182,6 +194,10 @@ class ScreenReader:
     @staticmethod
     def checked(node):
         return node.get_state_set().contains(Atspi.StateType.CHECKED)
+
+    @staticmethod
+    def focused(node):
+        return node.get_state_set().contains(Atspi.StateType.FOCUSED)
 
     # Using -----------------------------------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@ $TALLIMO_E2E_OUTPUT, one folder per test.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -22,9 +23,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, run_tests, start_desktop  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 from sway import SwayDesktop  # noqa: E402
-from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, HELP, INVALID_CLOSE, LOAN,  # noqa: E402
+from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, GLOSSARY_SPOT, HELP, INVALID_CLOSE, LOAN,  # noqa: E402
                           LOAN_TABLE_END, LOAN_TABLE_START, MENU_ENTRY, MENU_PICTURE_SPOT, RESULT, SCHEDULE_BANNER,
-                          SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_SIZE, YELLOW, ProgramTest, Window)
+                          SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_SIZE, SCROLL_DOWN, SCROLL_UP, YELLOW, ProgramTest,
+                          Window)
 
 POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/wayland/tallimo-virtual-pointer")
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-wayland"))
@@ -40,6 +42,16 @@ HELP_CLOSE = (7800, 90, 375, 375)  # the help window's "X"
 # The press that starts a compositor's move reaches the program, which answers with its request to move; the
 # pointer waits that long before it moves on, so that the move follows the whole drag.
 MOVE_START_SECONDS = 0.4
+# The pointer's pictures of Debian's Adwaita theme at 24 pixels, which the program is told to use, told apart by
+# their hotspots (the point of the picture that points), as the program's protocol log shows them: each
+# wl_pointer.set_cursor gives the picture's hotspot. Qt sends one only when the picture changes, and sends the
+# current one again whenever the pointer enters a window, so the last one is the picture shown.
+POINTER_THEME = {"XCURSOR_THEME": "Adwaita", "XCURSOR_SIZE": "24"}
+POINTER_PICTURES = {(4, 4): "arrow", (8, 5): "hand", (11, 11): "move", (11, 12): "text beam"}
+SET_CURSOR = re.compile(r"-> wl_pointer@\d+\.set_cursor\(\d+, \w+@?\d*, (-?\d+), (-?\d+)\)")
+POINTER_INPUT = re.compile(r"wl_pointer@\d+\.(?:enter|motion)\(")
+MAIN_WINDOW_PICTURES = {"Compound Interest": "hand", "Exit": "hand", "banner": "move", "menu picture": "arrow",
+                        "first field": "text beam"}
 
 
 def missing_tools():
@@ -56,7 +68,8 @@ class WaylandTest(ProgramTest):
     output = OUTPUT
     platform = "wayland"
     # Each test's log also holds what the program asked of the compositor.
-    program_env = {"WAYLAND_DEBUG": "client"}
+    program_env = {"WAYLAND_DEBUG": "client", **POINTER_THEME}
+    maxDiff = None  # a table of pointer pictures is shown whole
 
     @classmethod
     def setUpClass(cls):
@@ -87,6 +100,29 @@ class WaylandTest(ProgramTest):
         start = window.origin()
         self.assertEqual(self.drag(window, handle, by), (start[0] + by[0], start[1] + by[1]))
 
+    def protocol_log(self):
+        with open(os.path.join(self.folder, "tallimo.log"), errors="replace") as log:
+            return log.read()
+
+    def pointer_pictures(self, spots):
+        """The pointer's picture over each of the spots, {name: (window, control)}, visited in turn: what the
+        program last set once the pointer's move has reached it and the picture has settled."""
+        def picture():
+            hotspots = SET_CURSOR.findall(self.protocol_log())
+            return POINTER_PICTURES.get(tuple(map(int, hotspots[-1])), f"hotspot {hotspots[-1]}") if hotspots else None
+
+        pictures = {}
+        for name, (window, control) in spots.items():
+            seen = len(self.protocol_log())
+            # From a pixel beside it, so that the pointer moves even where a drag has left it there already.
+            x, y = window.centre_of(*control)
+            self.desktop.move_pointer(x - 1, y)
+            self.desktop.move_pointer(x, y)
+            self.reader.wait_for(lambda: POINTER_INPUT.search(self.protocol_log(), seen),
+                                 f"the pointer's move over {name} to reach the program")
+            pictures[name] = self.reader.steady(picture, f"the pointer's picture over {name}", quiet=0.3)
+        return pictures
+
     def result_reads(self, name, text):
         """Waits until the result field, the push button named after the result caption, shows text."""
         self.reader.wait_for(lambda: any(self.reader.description(field) == text
@@ -115,11 +151,62 @@ class WaylandTest(ProgramTest):
         self.reader.control(self.main, "text", "Principal")
         self.reader.control(self.main, "text", "Compoundings per Year")
 
+    def main_window_spots(self):
+        """Where the main window shows the hand, the move pointer, the arrow and the text beam, once a calculator is
+        chosen."""
+        spots = {"Compound Interest": MENU_ENTRY[2], "Exit": EXIT, "banner": BANNER, "menu picture": MENU_PICTURE_SPOT,
+                 "first field": FIELD[1]}
+        return {name: (self.window, control) for name, control in spots.items()}
+
+    def test_the_pointer_shows_what_it_is_over_after_each_drag_of_the_main_window(self):
+        # The compositor takes the release that ends its move: the program goes on as if the button was let go
+        # where the pointer is, so the pointer's picture follows the controls again at once.
+        self.click(self.window, MENU_ENTRY[2])
+        self.assertEqual(self.pointer_pictures(self.main_window_spots()), MAIN_WINDOW_PICTURES, "before a drag")
+        for handle, place, by in (("banner", BANNER, (-100, -50)), ("menu picture", MENU_PICTURE_SPOT, (90, -60))):
+            self.assert_drags(self.window, place, by)
+            self.assertEqual(self.pointer_pictures(self.main_window_spots()), MAIN_WINDOW_PICTURES,
+                             f"after a drag of the {handle}")
+            # Only now: a screenshot sends the pointer out of the window, and leaving the window and coming back
+            # would hide a picture that the drag left wrong.
+            self.shot(f"after a drag of the {handle}")
+        # In the sanitizer build, anything wrong with the releases given after the drags is reported at the end.
+        self.click(self.window, EXIT)
+        self.assertEqual(self.exit_status(), 0)
+
+    def test_the_pointer_shows_what_it_is_over_after_drags_of_the_invalid_entry_and_help_windows(self):
+        # The main window goes to the top left, clear of where the compositor puts the other two, so that the
+        # pointer can show its pictures too after each of their drags.
+        self.assert_drags(self.window, BANNER, (-280, -300))
+        self.click(self.window, MENU_ENTRY[3])
+        self.click(self.window, RESULT)
+        invalid = self.new_window(2, "invalid")
+        spots = {"invalid-entry banner": (invalid, INVALID_BANNER), "Close": (invalid, INVALID_CLOSE),
+                 **self.main_window_spots()}
+        pictures = {"invalid-entry banner": "arrow", "Close": "hand", **MAIN_WINDOW_PICTURES}
+        self.assertEqual(self.pointer_pictures(spots), pictures, "before a drag of the invalid-entry window")
+        self.assert_drags(invalid, INVALID_BANNER, (-40, 70))
+        self.assertEqual(self.pointer_pictures(spots), pictures, "after a drag of the invalid-entry window")
+        self.shot("invalid entry moved")  # only now: the pointer goes to the corner, out of the windows
+        self.click(invalid, INVALID_CLOSE)
+        self.wait_for_windows(1)
+
+        self.click(self.window, HELP)
+        helper = self.new_window(2, "help")
+        spots = {"help banner": (helper, HELP_BANNER), "Scroll Up": (helper, SCROLL_UP),
+                 "Scroll Down": (helper, SCROLL_DOWN), "glossary": (helper, GLOSSARY_SPOT),
+                 "the help's X": (helper, HELP_CLOSE), **self.main_window_spots()}
+        pictures = {"help banner": "move", "Scroll Up": "hand", "Scroll Down": "hand", "glossary": "arrow",
+                    "the help's X": "arrow", **MAIN_WINDOW_PICTURES}
+        self.assertEqual(self.pointer_pictures(spots), pictures, "before a drag of the help window")
+        self.assert_drags(helper, HELP_BANNER, (60, 30))
+        self.assertEqual(self.pointer_pictures(spots), pictures, "after a drag of the help window")
+        self.shot("help moved")
+
     def test_a_calculation_by_pointer_and_keyboard_shows_its_result(self):
         self.click(self.window, MENU_ENTRY[2])
         for row, text in enumerate(["1000", "5", "10", "12"], start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+            self.type_into(row, text)
         self.result_reads("Balance", "Click to calculate")
         self.click(self.window, RESULT)
         self.result_reads("Balance", "$ 1,647.01")
@@ -145,8 +232,7 @@ class WaylandTest(ProgramTest):
     def test_the_invalid_entry_window_drags_and_its_close_empties_the_fields(self):
         self.click(self.window, MENU_ENTRY[4])
         for row, text in enumerate(["200000", "0", "360"], start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+            self.type_into(row, text)
         self.click(self.window, RESULT)
         self.reader.wait_window_with(self.app, "label", "Error:   Invalid Entry")
         invalid = self.new_window(2, "invalid")
@@ -161,8 +247,7 @@ class WaylandTest(ProgramTest):
     def test_a_copied_result_and_selected_field_texts_are_offered_until_exit(self):
         self.click(self.window, MENU_ENTRY[2])
         for row, text in enumerate(["1000", "5", "10", "12"], start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+            self.type_into(row, text)
         self.click(self.window, RESULT)
         self.result_reads("Balance", "$ 1,647.01")
         # The result field's menu opens with its corner at the pointer; Copy is its only entry.
@@ -186,8 +271,7 @@ class WaylandTest(ProgramTest):
     def test_the_schedule_opens_from_the_menu_and_its_action_reads_copies_drags_and_exit_ends_the_program(self):
         self.click(self.window, MENU_ENTRY[4])
         for row, text in enumerate(LOAN, start=1):
-            self.click(self.window, FIELD[row])
-            self.desktop.type(text)
+            self.type_into(row, text)
         self.click(self.window, RESULT)
         self.result_reads("Loan Payment", "$ 1,199.10")
         # The result field's menu, chosen from by its keys: Schedule… is the entry below Copy.
@@ -216,6 +300,20 @@ class WaylandTest(ProgramTest):
         self.shot("schedule again")
         self.reader.act(self.reader.control(self.main, "menu item", "Exit"))
         self.assertEqual(self.exit_status(), 0)
+
+    def type_into(self, row, text):
+        """Clicks a field and types into it once it has the keyboard. The click and the keys come from two clients
+        of the compositor, the test's pointer and wtype's keyboard: on a busy machine the keys could otherwise reach
+        the program first, and go to the field that had the keyboard before."""
+        self.click(self.window, FIELD[row])
+
+        def focused():
+            fields = [node for node in self.reader.descendants(self.main)
+                      if node.get_role_name() == "text" and self.reader.showing(node)]
+            return len(fields) >= row and self.reader.focused(fields[row - 1])
+
+        self.reader.wait_for(focused, f"field {row} to have the keyboard")
+        self.desktop.type(text)
 
     def colour_at(self, x, y):
         ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} 1x1", "-"], env=self.desktop.env,

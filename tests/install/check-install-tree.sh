@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, as `cmake --install build --prefix ~/.local` would, and checks what
-# lands there: the program, the menu entry, the AppStream metainfo and the icon in every size, and nothing else.
-#   check-install-tree.sh CMAKE BUILD_DIR APP_ID ICON_SIZE...
+# lands there: the program, the menu entry, the AppStream metainfo, the icon in every size, the copyright file,
+# the changelog and the manual page, and nothing else; that the menu entry and metainfo speak every language the
+# program speaks; and that `man tallimo` finds the page when the prefix's bin is on the PATH, as ~/.local/bin is.
+#   check-install-tree.sh CMAKE BUILD_DIR APP_ID LANGUAGES ICON_SIZE...
+# LANGUAGES is a list separated by commas ("de,fr,pt_BR").
 set -euo pipefail
 cmake=$1 build=$2 id=$3
-shift 3
+IFS=, read -r -a languages <<<"$4"
+shift 4
 sizes=("$@")
 
 prefix=$(mktemp -d)
@@ -20,7 +24,8 @@ fail() {
 
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
-expected=(bin/tallimo "$desktop" "$metainfo")
+page=share/man/man1/tallimo.1.gz
+expected=(bin/tallimo "$desktop" "$metainfo" share/doc/tallimo/copyright share/doc/tallimo/changelog.gz "$page")
 for n in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${n}x${n}/apps/$id.png")
 done
@@ -36,6 +41,13 @@ if [ -f "$desktop" ]; then
     key() { sed -n "s/^$1=//p" "$desktop"; }
     [ "$(key Icon)" = "$id" ] || fail "$desktop names the icon '$(key Icon)', not '$id'"
     [ "$(key Exec | cut -d' ' -f1)" = tallimo ] || fail "$desktop starts '$(key Exec)', not the installed tallimo"
+    # The product's name is the same in every language; what it is, is said in each.
+    ! grep -q '^Name\[' "$desktop" || fail "$desktop translates the name Tallimo"
+    for language in "${languages[@]}"; do
+        for field in GenericName Comment Keywords; do
+            [ -n "$(key "$field\\[$language\\]")" ] || fail "$desktop has no $field[$language]"
+        done
+    done
 fi
 
 if [ -f "$metainfo" ]; then
@@ -43,6 +55,12 @@ if [ -f "$metainfo" ]; then
     grep -q "<id>$id</id>" "$metainfo" || fail "$metainfo does not have the id $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "$metainfo does not launch $id.desktop"
+    ! grep -q '<name xml:lang=' "$metainfo" || fail "$metainfo translates the name Tallimo"
+    for language in "${languages[@]}"; do
+        for element in summary p li caption; do
+            grep -q "<$element xml:lang=\"$language\">" "$metainfo" || fail "$metainfo has no <$element> in $language"
+        done
+    done
 fi
 
 for n in "${sizes[@]}"; do
@@ -50,6 +68,11 @@ for n in "${sizes[@]}"; do
     [ -f "$icon" ] || continue
     file "$icon" | grep -q "PNG image data, $n x $n," || fail "$icon is not a $n x $n PNG: $(file -b "$icon")"
 done
+
+if [ -f "$page" ]; then
+    found=$(env -u MANPATH PATH="$prefix/bin:$PATH" man -w tallimo 2>&1 || true)
+    [ "$found" = "$prefix/$page" ] || fail "man tallimo does not find $page with $prefix/bin on the PATH: $found"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

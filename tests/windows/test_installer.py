@@ -49,7 +49,8 @@ class InstallerTest(unittest.TestCase):
         folder = self.prefix.drive_c("Program Files", "Tallimo")
         installed = self.files_under(folder)
         for needed in ("tallimo.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
-                       os.path.join("platforms", "qwindows.dll"), "Uninstall.exe"):
+                       os.path.join("platforms", "qwindows.dll"), os.path.join("translations", "qtbase_de.qm"),
+                       os.path.join("translations", "qtbase_ja.qm"), "Uninstall.exe"):
             self.assertIn(needed, installed)
         self.assertTrue(any(name.startswith("licences" + os.sep) for name in installed))
 

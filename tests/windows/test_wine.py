@@ -11,6 +11,8 @@ output and the desktop's logs go to $TALLIMO_E2E_OUTPUT, one folder per test.
 """
 
 import os
+import re
+import shutil
 import subprocess
 import sys
 import zipfile
@@ -21,23 +23,32 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 
 from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
-from test_tallimo import (BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, LOAN, MENU_ENTRY, RESULT,  # noqa: E402
+from test_tallimo import (ABOUT, BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, LOAN, MENU_ENTRY, RESULT,  # noqa: E402
                           SCHEDULE_BANNER, SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_LINK, SCHEDULE_SIZE, SCROLL_DOWN,
                           SCROLL_UP, ProgramTest, Window, pixels)
 from wine import Prefix, windows_path  # noqa: E402
 
 ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/win64/tallimo-1.0-windows-x86_64.zip"))
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/win64/tests/e2e-wine"))
-DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "420"))
+DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "1080"))
 # The Linux build's calc-cases: the tables as the Linux program copies them.
 LINUX_CALC_CASES = os.environ.get("TALLIMO_LINUX_CALC_CASES", "build/tests/calc-cases/calc-cases")
 
 INTERNATIONAL = r"HKCU\Control Panel\International"
 DESKTOP = r"HKCU\Control Panel\Desktop"
+FONT_REPLACEMENTS = r"HKCU\Software\Wine\Fonts\Replacements"
+# Wine's log of every DLL the program loads, Qt's plugins among them, in the program's output.
+LOADED_DLLS = {"WINEDEBUG": "-all,+loaddll"}
 # The main window's and the help window's outer sizes: the client areas and a one-pixel border.
 MAIN_SIZE = (pixels(10140) + 2, pixels(5745) + 2)
 HELP_SIZE = (pixels(8340) + 2, pixels(6870) + 2)
+ABOUT_SIZE = (pixels(4560) + 2, pixels(3030) + 2)
+# The help's and the About window's "X", and the About window's version, "1.0" in Arial Narrow.
+HELP_X, ABOUT_X = (7800, 90, 375, 375), (4120, 80, 375, 375)
+ABOUT_VERSION = (3480, 600, 735, 375)
 LIGHT_YELLOW = (0xFF, 0xFF, 0x80)  # the help's column of terms
+HELP_BANNER_SPOT = (3000, 60, 4000, 400)  # a bare part of the help's banner, between its title and its "X"
+HELP_CLOSE = (7800, 90, 375, 375)
 
 
 def linux_table(entry, fields):
@@ -85,9 +96,10 @@ class WineTest(ProgramTest):
         self.step = 0
         self.start()
 
-    def start(self):
-        self.program = self.desktop.spawn(["wine", windows_path(self.exe)], os.path.join(self.folder, "tallimo.log"),
-                                          env=self.prefix.env)
+    def start(self, exe=None, env=None):
+        self.log = os.path.join(self.folder, "tallimo.log")
+        self.program = self.desktop.spawn(["wine", windows_path(exe or self.exe)], self.log,
+                                          env={**self.prefix.env, **(env or {})})
         self.addCleanup(self.desktop.end, self.program)
         self.window = Window(self.desktop, self.wait_for_windows(1, timeout=60)[0])
         self.shot("started")
@@ -102,9 +114,9 @@ class WineTest(ProgramTest):
     def other_window(self, count):
         return Window(self.desktop, next(i for i in self.wait_for_windows(count) if i != self.window.id))
 
-    def area(self, window, control, shot):
+    def area(self, window, control, shot, inset=0):
         """The pixels of a control's box in a screenshot, in reading order: what two screenshots compare."""
-        x, y, width, height = window.area_of(*control)
+        x, y, width, height = window.area_of(*control, inset=inset)
         return subprocess.run([self.desktop.CONVERT, shot, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8",
                                "rgb:-"], capture_output=True, check=True, timeout=60).stdout
 
@@ -138,6 +150,39 @@ class WineTest(ProgramTest):
     def exit(self):
         self.click(self.window, EXIT)
         self.assertEqual(self.exit_status(), 0)
+
+    def restart(self, **options):
+        self.exit()
+        self.start(**options)
+
+    def window_pixels(self, window, size, what, masked=()):
+        """A whole window's pixels once the screen has settled, with the given controls painted over (a field's
+        blinking text cursor would make two screenshots differ)."""
+        def grab():
+            x, y = window.origin()
+            command = [self.desktop.CONVERT, self.shot(what), "-crop", f"{size[0]}x{size[1]}+{x}+{y}", "+repage",
+                       "-fill", "magenta"]
+            for control in masked:
+                left, top, width, height = window.area_of(*control)
+                command += ["-draw", f"rectangle {left - x},{top - y} {left - x + width - 1},{top - y + height - 1}"]
+            return subprocess.run(command + ["-depth", "8", "rgb:-"], capture_output=True, check=True,
+                                  timeout=60).stdout
+
+        def same_twice():
+            first = grab()
+            return first if first == grab() else None
+
+        return wait_for(same_twice, 20, f"the screen to settle: {what}")
+
+    def open_about(self):
+        self.click(self.window, ABOUT)
+        about = self.other_window(2)
+        wait_for(lambda: about.info()["width"] == ABOUT_SIZE[0], 20, "the About window")
+        return about
+
+    def close(self, window, x):
+        self.click(window, x)
+        self.wait_for_windows(1)
 
     # The tests -----------------------------------------------------------------------------------------------------
 
@@ -294,6 +339,197 @@ class WineTest(ProgramTest):
                 self.shot(f"{dpi} dpi with help")
                 click(EXIT)
                 self.assertEqual(self.exit_status(), 0)
+
+    def looks(self):
+        """Every window of the program as drawn: the main window with a result, the About window and the help."""
+        drawn = {}
+        self.choose(2, ["1000", "5", "10", "12"])
+        self.click(self.window, RESULT)
+        drawn["main window"] = self.window_pixels(self.window, MAIN_SIZE, "calculated", masked=[FIELD[4]])
+        self.click(self.window, RESULT, button=3)
+        menu = self.other_window(2)
+        info = menu.info()
+        drawn["menu"] = self.window_pixels(menu, (info["width"], info["height"]), "copy menu")
+        self.desktop.xdotool("key", "Escape")
+        self.wait_for_windows(1)
+        about = self.open_about()
+        drawn["About"] = self.window_pixels(about, ABOUT_SIZE, "about")
+        self.close(about, ABOUT_X)
+        self.click(self.window, HELP)
+        helper = self.other_window(2)
+        wait_for(lambda: LIGHT_YELLOW in self.desktop.pixels(self.shot("help"), *helper.area_of(100, 480, 2600, 6375)),
+                 20, "the help to be drawn")
+        drawn["help"] = self.window_pixels(helper, HELP_SIZE, "help")
+        self.close(helper, HELP_X)
+        return drawn
+
+    def test_qt_loads_the_windows_style_and_its_menu_still_copies(self):
+        self.restart(env=LOADED_DLLS)
+        self.assertEqual(self.calculate(2, ["1000", "5", "10", "12"]), "$ 1,647.01")
+        self.exit()
+        # Qt loads a style plugin only to make the style that the Windows platform asks for first.
+        with open(self.log, errors="replace") as log:
+            plugins = re.findall(r'Loaded L"[^"]*\\\\(platforms|styles)\\\\([^"]+)"', log.read())
+        self.assertIn(("styles", "qwindowsvistastyle.dll"), [(kind, name.lower()) for kind, name in plugins])
+
+    def test_the_windows_style_draws_qt_own_menu_and_leaves_the_windows_as_they_were(self):
+        # The same program without the style draws with Qt's plain built-in style.
+        unstyled = os.path.join(self.folder, "unstyled")
+        shutil.copytree(os.path.dirname(self.exe), unstyled, ignore=shutil.ignore_patterns("styles"))
+        styled = self.looks()
+        self.restart(exe=os.path.join(unstyled, "tallimo.exe"))
+        plain = self.looks()
+        self.exit()
+        self.assertTrue(styled.pop("menu") != plain.pop("menu"), "the result's menu is drawn alike without the style")
+        for window, drawn in plain.items():
+            with self.subTest(window=window):
+                self.assertTrue(drawn == styled[window], f"the {window} is drawn otherwise in the Windows style")
+
+    def version_pixels(self):
+        about = self.open_about()
+        version = self.window_pixels(about, ABOUT_SIZE, "about")
+        x, y, width, height = about.area_of(*ABOUT_VERSION)
+        ink = [pixel for pixel in self.desktop.pixels(self.shot("about"), x, y, width, height) if max(pixel) < 0x80]
+        self.assertTrue(ink, "the About window shows no version")
+        self.close(about, ABOUT_X)
+        return version
+
+    def test_the_version_is_drawn_in_a_sans_face_where_arial_narrow_is_missing(self):
+        # The prefix draws Arial Narrow in Liberation Sans Narrow, its metric twin; without that face the program
+        # asks for the twin itself, so the About window looks the same.
+        with_arial_narrow = self.version_pixels()
+        self.exit()
+        self.prefix.delete_value(FONT_REPLACEMENTS, "Arial Narrow")
+        self.addCleanup(self.prefix.set_value, FONT_REPLACEMENTS, "Arial Narrow", "Liberation Sans Narrow")
+        self.start()
+        self.assertTrue(self.version_pixels() == with_arial_narrow,
+                        "without Arial Narrow the About window is drawn otherwise (the version in another face)")
+        self.exit()
+
+
+    def text_in(self, window, control, shot, inset=0):
+        """The ink of the text in a control, as a screenshot shows it."""
+        return ink(self.area(window, control, shot, inset), *window.area_of(*control, inset=inset)[2:])
+
+    def context_menu_width(self):
+        """How wide Qt draws a field's context menu, which holds Qt's own words."""
+        self.click(self.window, FIELD[1], button=3)
+        menu = self.other_window(2)
+        self.shot("context menu")
+        width = menu.info()["width"]
+        self.desktop.xdotool("key", "Escape")
+        self.wait_for_windows(1)
+        return width
+
+    def test_a_german_user_locale_shows_german_texts(self):
+        # The menu and Qt's own words in English first, with Compound Interest's four fields shown.
+        self.choose(2, [])
+        shot = self.shot("English")
+        english = [self.text_in(self.window, MENU_ENTRY[entry], shot) for entry in range(1, 6)]
+        english_menu = self.context_menu_width()
+        self.click(self.window, EXIT)
+        self.exit_status()
+
+        # Wine takes the user's locale, and with it the language of the windows, from the C library's locale of
+        # LC_ALL: a German one, made for the test.
+        locales = os.path.join(self.output, "locales")
+        if not os.path.isdir(os.path.join(locales, "de_DE.UTF-8")):
+            os.makedirs(locales, exist_ok=True)
+            subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", os.path.join(locales, "de_DE.UTF-8")],
+                           check=True, capture_output=True, timeout=120)
+        self.start(env=dict(LOCPATH=locales, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8"))
+        self.choose(2, [])
+        shot = self.shot("German")
+        for entry, word in zip(range(1, 6), english):
+            with self.subTest(entry=entry):
+                self.assertLess(likeness(self.text_in(self.window, MENU_ENTRY[entry], shot), word), 0.6,
+                                "the same word as in English")
+
+        # Qt's own words are German too: the same context menu, wider for its longer words.
+        self.assertGreater(self.context_menu_width(), english_menu + 20)
+
+        # The help's terms read as their German words do when typed into the fields: the same letters in the same
+        # font, the terms black on their yellow column (its lines of text, top to bottom), the fields' dark grey on
+        # white. The help is dragged aside, off the fields.
+        self.click(self.window, HELP)
+        helper = self.other_window(2)
+        column = (100, 525, 2600, 6345)
+        wait_for(lambda: LIGHT_YELLOW in self.desktop.pixels(self.shot("help"), *helper.area_of(*column)), 20,
+                 "the help to be drawn")
+        start = helper.origin()
+        self.desktop.drag(helper.centre_of(*HELP_BANNER_SPOT), (-300, 0))
+        wait_for(lambda: helper.origin() == (start[0] - 300, start[1]), 20, "the help to move aside")
+        terms = ["Einfacher Zins:", "Zinseszins:", "Effektivzins:", "Ratenkredit:", "Restschuld:"]
+        # Three at a time, in the first three fields; the fourth then takes the text cursor away from them.
+        for first in (0, 3):
+            batch = terms[first:first + 3]
+            for row, term in enumerate(batch, start=1):
+                self.click(self.window, FIELD[row])
+                self.desktop.xdotool("key", "ctrl+a")
+                self.desktop.type(term)
+            self.click(self.window, FIELD[4])
+            shot = self.shot("typed " + " ".join(batch))
+            lines_shown = text_lines(self.area(helper, column, shot), *helper.area_of(*column)[2:])
+            for row, term in enumerate(batch, start=1):
+                with self.subTest(term):
+                    typed = self.text_in(self.window, FIELD[row], shot, inset=2)
+                    self.assertGreater(likeness(lines_shown[first + row - 1], typed), 0.8)
+        # The help, aside, covers Exit.
+        self.click(helper, HELP_CLOSE)
+        self.wait_for_windows(1)
+        self.exit()
+
+
+def ink_mask(rgb, width, height):
+    """Where an area of pixels (bytes of red, green and blue) holds the ink of text: the pixels whose brightness lies
+    more than halfway from the area's background, its most common brightness, towards the text, the farthest."""
+    brightness = [[0.299 * rgb[i] + 0.587 * rgb[i + 1] + 0.114 * rgb[i + 2]
+                   for i in range(3 * y * width, 3 * (y + 1) * width, 3)] for y in range(height)]
+    every = sorted(value for row in brightness for value in row)
+    background = every[len(every) // 2]
+    text = max(every[0], every[-1], key=lambda value: abs(value - background))
+    halfway = (background + text) / 2
+    return [[(value > halfway) == (text > background) for value in row] for row in brightness]
+
+
+def cut(rows):
+    """Rows of booleans cut to the box of their ink; empty when there is none."""
+    ys = [y for y, row in enumerate(rows) if any(row)]
+    if not ys:
+        return ()
+    xs = [x for x in range(len(rows[0])) if any(row[x] for row in rows)]
+    return tuple(tuple(rows[y][xs[0]:xs[-1] + 1]) for y in range(ys[0], ys[-1] + 1))
+
+
+def ink(rgb, width, height):
+    """The ink of the text in an area of pixels, cut to its box."""
+    return cut(ink_mask(rgb, width, height))
+
+
+def text_lines(rgb, width, height):
+    """The lines of text in an area of pixels, top to bottom, each cut to its box: the runs of rows with ink."""
+    rows = ink_mask(rgb, width, height)
+    found, start = [], None
+    for y, row in enumerate(rows + [[False] * width]):
+        if any(row) and start is None:
+            start = y
+        elif not any(row) and start is not None:
+            found.append(cut(rows[start:y]))
+            start = None
+    return found
+
+
+def likeness(a, b):
+    """How alike two inks are, laid one on the other from their top-left corners: the share of all their ink that
+    both have."""
+    if not a or not b:
+        return 0
+    height, width = max(len(a), len(b)), max(len(a[0]), len(b[0]))
+    at = lambda rows, x, y: y < len(rows) and x < len(rows[0]) and rows[y][x]
+    both = sum(at(a, x, y) and at(b, x, y) for y in range(height) for x in range(width))
+    either = sum(at(a, x, y) or at(b, x, y) for y in range(height) for x in range(width))
+    return both / either
+
 
 if __name__ == "__main__":
     run_tests(WineTest, "Windows end-to-end test", DEADLINE_SECONDS,

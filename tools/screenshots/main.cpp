@@ -1,12 +1,14 @@
 // Takes the README's screenshots of Tallimo's windows, driven as a user would drive them:
-//   tallimo-screenshots <folder> [--dark]
+//   tallimo-screenshots <folder> [--dark] [--language <language>]
 // writes main-window.png (Compound Interest with a result), schedule.png (the schedule of a 200,000 loan at 6 % over
 // 360 payments), invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so on, under the
-// palette of a dark desktop theme.
+// palette of a dark desktop theme; with --language de, main-window-de.png and so on, in that language (one of the
+// translations, as their files name them).
 
 #include "form1.h"
 #include "label.h"
 #include "textfield.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,16 +65,23 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QGuiApplication::setApplicationDisplayName(QLatin1String(""));
-    const QStringList arguments = QApplication::arguments();
-    const bool dark = arguments.size() == 3 && arguments.at(2) == QLatin1String("--dark");
-    if (arguments.size() != 2 && !dark) {
-        QTextStream(stderr) << "usage: tallimo-screenshots <folder> [--dark]\n";
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool dark = arguments.removeOne(QStringLiteral("--dark"));
+    QString language;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--language")); at >= 0 && at + 1 < arguments.size()) {
+        language = arguments.takeAt(at + 1);
+        arguments.removeAt(at);
+    }
+    if (arguments.size() != 1 || (!language.isEmpty() && !translation::use(language))) {
+        QTextStream(stderr) << "usage: tallimo-screenshots <folder> [--dark] [--language <language>]\n"
+                            << "languages: " << translation::languages().join(QLatin1Char(' ')) << '\n';
         return 2;
     }
     if (dark)
         QApplication::setPalette(darkPalette());
-    const QString png = QLatin1String(dark ? "-dark.png" : ".png");
-    const QDir folder(arguments.at(1));
+    const QString png = (dark ? QStringLiteral("-dark") : QString()) +
+                        (language.isEmpty() ? QString() : QLatin1Char('-') + language) + QStringLiteral(".png");
+    const QDir folder(arguments.at(0));
     QDir().mkpath(folder.path());
 
     auto *form = new Form1;

@@ -9,9 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/packages.sh
 
-install_missing cmake make g++ qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix ninja-build nsis wine wine64 \
+# The translations are compiled with this machine's Qt Linguist tools; Qt's own for the languages Tallimo speaks come
+# from Debian's qt6-translations-l10n, of the same Qt version, and ship beside the program. The test in German makes
+# a German locale for Wine from the locales package's sources.
+install_missing cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev perl \
+    g++-mingw-w64-x86-64-posix ninja-build nsis wine wine64 \
     xvfb xauth xdotool xclip x11-utils imagemagick python3 python3-gi gir1.2-atspi-2.0 python3-xlib python3-mpmath \
-    fonts-liberation
+    locales fonts-liberation
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel 2 --target tallimo-topixels tallimo-toicon calc-cases

@@ -15,15 +15,15 @@ toolchain=$repo/tools/windows/mingw-w64-x86_64.cmake
 # Test with the Windows platform plugin and the Windows style. Debian's source leaves out the tablet library that
 # tablet events need, and without OpenGL its dynamic loader must go too. No zstd exists for mingw-w64, so resources
 # use zlib. Of the plugins, the packages carry only what the program loads (the platform plugin and the style): the
-# Direct2D platform and the GIF, ICO and JPEG readers are never shipped (Tallimo's pictures are built in, ready to
-# draw), so they are not built either.
+# Direct2D platform plugin (direct2d1_1; Direct2D itself stays, for DirectWrite's text) and the GIF, ICO and JPEG
+# readers are never shipped (Tallimo's pictures are built in, ready to draw), so they are not built either.
 qt_options=(
     -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF
-    -DFEATURE_direct2d=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
+    -DFEATURE_direct2d1_1=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
 )
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -62,13 +62,14 @@ apt_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt_
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
 # Debian's moc, rcc and uic do the build's host work.
+# Each step only after the one before it has succeeded (set -e does not reach into a list that ends in ||).
 {
     cmake -S "$source_dir" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}"
-    nice -n 10 cmake --build "$work/build" --parallel "$(nproc)"
-    cmake --install "$work/build"
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}" &&
+        nice -n 10 cmake --build "$work/build" --parallel "$(nproc)" &&
+        cmake --install "$work/build"
 } >>"$log" 2>&1 || {
     echo "The Qt build failed; the end of its log ($log):" >&2
     tail -n 40 "$log" >&2

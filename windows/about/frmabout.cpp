@@ -12,9 +12,10 @@ const QColor paleGreen(0xC0, 0xFF, 0xC0);
 // The notice starts on the band's second line, after a carriage return of its own.
 QString notice()
 {
-    return QChar(13) + QStringLiteral("Copyright ") + QChar(169) +
-           QStringLiteral(" 2026 Morvane. All rights reserved. Tallimo is provided as is, without warranty of any "
-                          "kind.");
+    //: %1 is the copyright sign.
+    return QChar(13) + frmAbout::tr("Copyright %1 2026 Morvane. All rights reserved. Tallimo is provided as is, "
+                                    "without warranty of any kind.")
+                           .arg(QChar(169));
 }
 
 } // namespace
@@ -22,15 +23,15 @@ QString notice()
 frmAbout::frmAbout() : FramelessWindow(QStringLiteral("frmAbout"), 4560, 3030)
 {
     // The title bar is gone and the title empty; assistive technology still gets the window's name.
-    setAccessibleName(QStringLiteral("About Tallimo"));
+    setAccessibleName(tr("About Tallimo"));
     setAccessibleRole(QAccessible::Dialog);
     addPicture(QStringLiteral("Image1"), {120, 360, 1080, 690}, QStringLiteral("logo.png"))
-        ->setAccessibleName(QStringLiteral("Tallimo logo"));
+        ->setAccessibleName(tr("Tallimo logo"));
     addLabel(QStringLiteral("Label1"), {1320, 360, 2415, 735}, QStringLiteral("Tallimo"), appearance::arial(21.75));
     addLabel(QStringLiteral("Label2"), {3480, 600, 735, 375}, QStringLiteral("1.0"),
              appearance::font(QStringLiteral("Arial Narrow"), 14.25));
-    addLabel(QStringLiteral("Label3"), {720, 1200, 3015, 615},
-             QStringLiteral("Financial calculating software by Morvane"), appearance::arial(12));
+    addLabel(QStringLiteral("Label3"), {720, 1200, 3015, 615}, tr("Financial calculating software by Morvane"),
+             appearance::arial(12));
     addLabel(QStringLiteral("Label5"), {840, 1920, 2535, 255}, QStringLiteral("www.morvane.example"),
              appearance::arial(9.75))
         ->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -40,7 +41,8 @@ frmAbout::frmAbout() : FramelessWindow(QStringLiteral("frmAbout"), 4560, 3030)
                                   appearance::arial(12, Weight::Bold));
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     closeButton->setBorder(Label::Border::Sunken);
-    closeButton->setToolTip(QStringLiteral("Close"));
+    //: The tool tip of the "X" that closes the window.
+    closeButton->setToolTip(tr("Close"));
     closeButton->setAccessibleName(closeButton->toolTip());
     closeButton->setActionRole(QAccessible::PushButton);
 

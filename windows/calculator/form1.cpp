@@ -33,11 +33,15 @@ const QColor black(0x00, 0x00, 0x00);
 // The schedule link's blue, readable on the white below the result band.
 const QColor linkBlue(0x00, 0x33, 0x99);
 
-const QString clickToCalculate = QStringLiteral("Click to calculate");
-const QString moveWindow = QStringLiteral("Move window");
+QString clickToCalculate()
+{
+    //: Shown in the result field until it is clicked; it must fit the field on one line.
+    return Form1::tr("Click to calculate");
+}
 
 // The panel of one calculator: rows 1 to `rows` are shown, and the captions of Label9 to Label12 and of the result
-// row Label13. A caption left out (nullptr) is not set and keeps whatever it held.
+// row Label13, in English (translated as they are shown). A caption left out (nullptr) is not set and keeps
+// whatever it held.
 struct PanelLayout {
     calc::CalculatorKind kind;
     int rows;
@@ -45,19 +49,69 @@ struct PanelLayout {
     const char *resultCaption;
 };
 
-// In the order of the menu entries Label1 to Label5.
+// In the order of the menu entries Label1 to Label5. The result captions end in three blanks and "=", which
+// the translations keep: assistive technology names the result field by the caption without them.
 const std::array<PanelLayout, 5> panelLayouts = {{
-    {calc::CalculatorKind::SimpleInterest, 3, {"Principal", "Interest Rate %", "Time in Years", nullptr},
-     "Interest   ="},
-    {calc::CalculatorKind::CompoundInterest, 4,
-     {"Principal", "Interest Rate %", "Time in Years", "Compoundings per Year"}, "Balance   ="},
-    {calc::CalculatorKind::EffectiveRate, 2, {"Interest Rate %", "Total Compoundings", "", nullptr},
-     "Effective Rate   ="},
-    {calc::CalculatorKind::AmortizedLoan, 3, {"Amount Borrowed", "Interest Rate %", "Number of Payments", nullptr},
-     "Loan Payment   ="},
-    {calc::CalculatorKind::RemainingBalance, 4,
-     {"Monthly Payment Amount", "Interest Rate %", "Number of Payments", "Number of Payments Made"},
-     "Remaining Balance   ="},
+    {calc::CalculatorKind::SimpleInterest,
+     3,
+     {
+         //: The amount a loan or deposit starts from (the capital).
+         QT_TRANSLATE_NOOP("Form1", "Principal"),
+         //: The yearly (nominal) interest rate, typed as a percentage.
+         QT_TRANSLATE_NOOP("Form1", "Interest Rate %"),
+         //: The term, in years.
+         QT_TRANSLATE_NOOP("Form1", "Time in Years"),
+         nullptr,
+     },
+     //: The result of simple interest: the interest earned or charged (an amount of money).
+     QT_TRANSLATE_NOOP("Form1", "Interest   =")},
+    {calc::CalculatorKind::CompoundInterest,
+     4,
+     {
+         QT_TRANSLATE_NOOP("Form1", "Principal"),
+         QT_TRANSLATE_NOOP("Form1", "Interest Rate %"),
+         QT_TRANSLATE_NOOP("Form1", "Time in Years"),
+         //: How many times a year the interest is added to the balance.
+         QT_TRANSLATE_NOOP("Form1", "Compoundings per Year"),
+     },
+     //: The result of compound interest: a deposit's final balance, principal and interest together (not what is
+     //: owed on a loan).
+     QT_TRANSLATE_NOOP("Form1", "Balance   =")},
+    {calc::CalculatorKind::EffectiveRate,
+     2,
+     {
+         QT_TRANSLATE_NOOP("Form1", "Interest Rate %"),
+         //: How many times a year the nominal rate is compounded.
+         QT_TRANSLATE_NOOP("Form1", "Total Compoundings"),
+         "",
+         nullptr,
+     },
+     //: The result: the effective annual rate (annual percentage yield), a rate.
+     QT_TRANSLATE_NOOP("Form1", "Effective Rate   =")},
+    {calc::CalculatorKind::AmortizedLoan,
+     3,
+     {
+         //: The amount of the loan.
+         QT_TRANSLATE_NOOP("Form1", "Amount Borrowed"),
+         QT_TRANSLATE_NOOP("Form1", "Interest Rate %"),
+         //: The number of monthly payments of the loan.
+         QT_TRANSLATE_NOOP("Form1", "Number of Payments"),
+         nullptr,
+     },
+     //: The result: the monthly payment (instalment) of the loan, interest and repayment together.
+     QT_TRANSLATE_NOOP("Form1", "Loan Payment   =")},
+    {calc::CalculatorKind::RemainingBalance,
+     4,
+     {
+         //: The loan's monthly payment (instalment).
+         QT_TRANSLATE_NOOP("Form1", "Monthly Payment Amount"),
+         QT_TRANSLATE_NOOP("Form1", "Interest Rate %"),
+         QT_TRANSLATE_NOOP("Form1", "Number of Payments"),
+         //: How many of the monthly payments have been made so far.
+         QT_TRANSLATE_NOOP("Form1", "Number of Payments Made"),
+     },
+     //: The result: what is still owed on the loan (the outstanding principal).
+     QT_TRANSLATE_NOOP("Form1", "Remaining Balance   =")},
 }};
 
 QString numbered(const char *kind, int number)
@@ -79,11 +133,21 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     // The menu: a picture with the entries on it.
     Picture *menu = addPicture(QStringLiteral("Image1"), {0, 0, 2505, 5775}, QStringLiteral("menu-background.png"),
                                Picture::Fit::Stretched);
-    const std::array<const char *, 5> calculators = {"Simple Interest", "Compound Interest", "Effective Rate",
-                                                     "Amortized Loan", "Remaining Balance"};
+    const std::array<const char *, 5> calculators = {
+        //: Menu entry: interest on a principal at a yearly rate over a number of years, not compounded.
+        QT_TR_NOOP("Simple Interest"),
+        //: Menu entry: the balance of a deposit when the interest is compounded several times a year.
+        QT_TR_NOOP("Compound Interest"),
+        //: Menu entry: the effective annual rate of a nominal rate compounded several times a year.
+        QT_TR_NOOP("Effective Rate"),
+        //: Menu entry: the monthly payment of a loan repaid in equal instalments (an annuity loan).
+        QT_TR_NOOP("Amortized Loan"),
+        //: Menu entry: what is still owed on a loan after some of its monthly payments.
+        QT_TR_NOOP("Remaining Balance"),
+    };
     for (int i = 1; i <= 5; ++i) {
         Label *entry = addLabel(numbered("Label", i), {240, 960 + 480 * (i - 1), 1935, 255},
-                                QLatin1String(calculators[size_t(i - 1)]), menuFont);
+                                tr(calculators[size_t(i - 1)]), menuFont);
         entry->setForeColor(white);
         entry->setAccessibleName(entry->text());
         entry->setActionRole(QAccessible::MenuItem);
@@ -96,13 +160,13 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
         const char *text;
         const char *toolTip;
     };
-    for (const Command &command : {Command{"Label8", 4440, "Help", "Tallimo Help"},
-                                   Command{"Label7", 4800, "About", "About Tallimo"},
-                                   Command{"Label6", 5160, "Exit", "Close Program"}}) {
-        Label *entry = addLabel(QLatin1String(command.name), {240, command.top, 855, 255},
-                                QLatin1String(command.text), menuFont);
+    // The commands' boxes are narrow: their names are short words.
+    for (const Command &command : {Command{"Label8", 4440, QT_TR_NOOP("Help"), QT_TR_NOOP("Tallimo Help")},
+                                   Command{"Label7", 4800, QT_TR_NOOP("About"), QT_TR_NOOP("About Tallimo")},
+                                   Command{"Label6", 5160, QT_TR_NOOP("Exit"), QT_TR_NOOP("Close Program")}}) {
+        Label *entry = addLabel(QLatin1String(command.name), {240, command.top, 855, 255}, tr(command.text), menuFont);
         entry->setForeColor(lightGrey);
-        entry->setToolTip(QLatin1String(command.toolTip));
+        entry->setToolTip(tr(command.toolTip));
         entry->setAccessibleName(entry->text());
         entry->setActionRole(QAccessible::MenuItem);
     }
@@ -114,9 +178,9 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     Picture *banner = addPicture(QStringLiteral("Image2"), {2640, 240, 7290, 645}, QStringLiteral("title-banner.png"));
     showMovePointerOver(banner);
     Picture *welcome = addPicture(QStringLiteral("Image3"), {2520, 1080, 7905, 5040}, QStringLiteral("welcome.png"));
-    welcome->setAccessibleName(QStringLiteral("Welcome to Tallimo"));
-    welcome->setAccessibleDescription(
-        QStringLiteral("Financial calculating by Morvane. Click on a topic to get started."));
+    // The picture's words are drawn in English; what assistive technology reads of them is translated.
+    welcome->setAccessibleName(tr("Welcome to Tallimo"));
+    welcome->setAccessibleDescription(tr("Financial calculating by Morvane. Click on a topic to get started."));
 
     const std::array<twips::Rect, 4> captionRects = {
         {{3240, 1575, 2535, 375}, {3240, 2320, 2535, 375}, {3720, 3030, 2055, 375}, {3000, 3720, 2775, 375}}};
@@ -147,7 +211,7 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     resultCaption->setForeColor(darkBlue);
     resultCaption->hide();
     Label *result = addLabel(QStringLiteral("Label14"), {6720, 4800, 1695, 375}, QString(), captionFont);
-    accessibility::showValue(result, clickToCalculate);
+    accessibility::showValue(result, clickToCalculate());
     result->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     result->setBorder(Label::Border::Flat);
     result->setForeColor(resultGrey);
@@ -157,9 +221,12 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     result->setActionRole(QAccessible::PushButton);
     connect(result, &Label::clicked, this, &Form1::calculateResult);
     // No shortcut: the result field never has the keyboard focus, and Ctrl+C belongs to the fields.
-    m_copy = new QAction(QStringLiteral("Copy"), result);
+    //: Puts the result on the clipboard.
+    m_copy = new QAction(tr("Copy"), result);
     result->addAction(m_copy);
     connect(m_copy, &QAction::triggered, this, &Form1::copyResult);
+    //: Opens the window with the table behind the result (every payment, or the balance year by year), its totals
+    //: and a chart. The "…" says that a window opens.
     m_schedule = new QAction(tr("Schedule…"), result);
     result->addAction(m_schedule);
     connect(m_schedule, &QAction::triggered, this, &Form1::showSchedule);
@@ -170,6 +237,7 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     Label *scheduleLink = addLabel(QStringLiteral("Label15"), {6720, 5430, 1695, 255}, tr("Schedule…"), linkFont);
     scheduleLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scheduleLink->setForeColor(linkBlue);
+    //: Tool tip of the link under a result that opens the schedule window.
     scheduleLink->setToolTip(tr("How the result comes about: its table, totals and chart"));
     scheduleLink->setActionRole(QAccessible::Link);
     showHandPointerOver(scheduleLink);
@@ -183,8 +251,6 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     auto *drag = new WindowDrag(this);
     drag->addHandle(menu);
     drag->addHandle(banner);
-    menu->setAccessibleName(moveWindow);
-    banner->setAccessibleName(moveWindow);
 
     // Read as seen: the menu column, then the panel beside it.
     setReadingGroups({{"Image1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label8", "Label7", "Label6"}});
@@ -218,7 +284,7 @@ void Form1::selectCalculator(Label *entry)
     const int index = int(entry->objectName().mid(5).toInt()) - 1;
     const PanelLayout &layout = panelLayouts[size_t(index)];
 
-    accessibility::showValue(control<Label>(QStringLiteral("Label14")), clickToCalculate);
+    accessibility::showValue(control<Label>(QStringLiteral("Label14")), clickToCalculate());
     control<Picture>(QStringLiteral("Image3"))->hide();
     for (int row = 1; row <= 4; ++row)
         control<TextField>(numbered("Text", row))->setVisible(row <= layout.rows);
@@ -229,9 +295,9 @@ void Form1::selectCalculator(Label *entry)
     clearFields();
     for (int row = 1; row <= 4; ++row) {
         if (const char *caption = layout.captions[size_t(row - 1)])
-            control<Label>(numbered("Label", 8 + row))->setText(QString::fromUtf8(caption));
+            control<Label>(numbered("Label", 8 + row))->setText(tr(caption));
     }
-    control<Label>(QStringLiteral("Label13"))->setText(QString::fromUtf8(layout.resultCaption));
+    control<Label>(QStringLiteral("Label13"))->setText(tr(layout.resultCaption));
     for (int row = 1; row <= 4; ++row)
         accessibility::nameAfter(control<TextField>(numbered("Text", row)), control<Label>(numbered("Label", 8 + row)));
     accessibility::nameAfter(control<Label>(QStringLiteral("Label14")), control<Label>(QStringLiteral("Label13")));
@@ -259,7 +325,7 @@ void Form1::resetResult()
 {
     Label *result = control<Label>(QStringLiteral("Label14"));
     result->setForeColor(resultGrey);
-    accessibility::showValue(result, clickToCalculate);
+    accessibility::showValue(result, clickToCalculate());
     result->setToolTip(QString());
     offerResultActions(false);
     // The schedule stays, and says that its figures belong to the result that was shown.

@@ -15,20 +15,23 @@ Invalid::Invalid() : FramelessWindow(QStringLiteral("Invalid"), 3615, 2115)
         addPicture(QStringLiteral("Image1"), {0, 0, 3675, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
     addLabel(QStringLiteral("Label1"), {240, 120, 1455, 255}, QStringLiteral("Tallimo"),
              appearance::arial(12, Weight::Bold));
-    Label *message = addLabel(QStringLiteral("Label3"), {720, 1080, 2055, 255},
-                              QStringLiteral("Error:   Invalid Entry"), appearance::arial(9.75, Weight::Bold));
+    //: What a failed calculation shows: the numbers typed cannot be calculated with. One short line; the three
+    //: blanks after the colon are kept.
+    const QString invalidEntry = tr("Error:   Invalid Entry");
+    Label *message =
+        addLabel(QStringLiteral("Label3"), {720, 1080, 2055, 255}, invalidEntry, appearance::arial(9.75, Weight::Bold));
     // The title bar is gone and the title empty; assistive technology names the window by its message, its run of
     // blanks made one, so that the window is announced by what it says.
     setAccessibleName(message->text().simplified());
-    Label *closeButton =
-        addLabel(QStringLiteral("Label2"), {2520, 1680, 855, 320}, QStringLiteral("Close"), appearance::arial(9.75));
+    //: A button: closes the window and empties the main window's fields.
+    const QString closeText = tr("Close");
+    Label *closeButton = addLabel(QStringLiteral("Label2"), {2520, 1680, 855, 320}, closeText, appearance::arial(9.75));
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     closeButton->setBorder(Label::Border::Flat);
     closeButton->setForeColor(appearance::SystemColor::WindowText);
     showHandPointerOver(closeButton);
     closeButton->setAccessibleName(closeButton->text());
     closeButton->setActionRole(QAccessible::PushButton);
-    banner->setAccessibleName(QStringLiteral("Move window"));
 
     stackBackToFront({"Image1", "Label1", "Label2", "Label3"});
 

@@ -13,7 +13,9 @@ enum class Weight { Regular, Bold };
 enum class Slant { Upright, Italic };
 
 // A font of the given family and size in points; the size may be fractional (9.75 points is 13 pixels at 96 dots
-// per inch). "Arial" and "Arial Narrow" resolve to their metric twins through fontconfig.
+// per inch). Where the family is missing, its metric-compatible twin takes its place ("Liberation Sans Narrow", then
+// "Arial" for "Arial Narrow"), and in the end a sans-serif face, never a serif one: on Linux "Arial" and "Arial
+// Narrow" resolve to Liberation Sans and Liberation Sans Narrow.
 QFont font(const QString &family, qreal points, Weight weight = Weight::Regular, Slant slant = Slant::Upright);
 inline QFont arial(qreal points, Weight weight = Weight::Regular, Slant slant = Slant::Upright)
 {

@@ -1,5 +1,6 @@
 #include "windowdrag.h"
 
+#include "compositormove.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,8 @@ bool WindowDrag::compositorMovesWindows()
 void WindowDrag::addHandle(QWidget *picture)
 {
     picture->installEventFilter(this);
+    // What the picture is for, as assistive technology tells it.
+    picture->setAccessibleName(tr("Move window"));
 }
 
 bool WindowDrag::eventFilter(QObject *, QEvent *event)
@@ -30,9 +33,11 @@ bool WindowDrag::eventFilter(QObject *, QEvent *event)
         const QPointF at = press->position() * twips::perPixel;
         m_anchorX = static_cast<float>(at.x());
         m_anchorY = static_cast<float>(at.y());
-        // The compositor's move has to start from the press itself: it takes over the pointer until the release.
-        if (m_compositorMoves && press->buttons() == Qt::LeftButton && m_window->windowHandle())
-            m_window->windowHandle()->startSystemMove();
+        // The compositor's move has to start from the press itself: it takes over the pointer until the release,
+        // which it keeps.
+        QWindow *window = m_window->windowHandle();
+        if (m_compositorMoves && press->buttons() == Qt::LeftButton && window && window->startSystemMove())
+            compositormove::releaseTakenPress(window, *press);
         break;
     }
     case QEvent::MouseMove: {

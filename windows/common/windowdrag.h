@@ -7,7 +7,7 @@
 //
 // On a Wayland desktop a program cannot place its own top-level window: there a press of the left button alone on a
 // handle asks the compositor for an interactive move, which follows the pointer until the button is let go, and
-// the anchor arithmetic is left out.
+// the anchor arithmetic is left out. The compositor keeps that release to itself (see compositormove.h).
 
 #include <QObject>
 
@@ -19,6 +19,7 @@ class WindowDrag final : public QObject {
 public:
     explicit WindowDrag(QWidget *window);
 
+    // Makes the picture a drag handle, named "Move window" for assistive technology.
     void addHandle(QWidget *picture);
 
     // Whether the windowing system, not the program, moves top-level windows (a Wayland compositor does).

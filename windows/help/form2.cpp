@@ -41,28 +41,44 @@ struct GlossaryEntry {
     const char *text;
 };
 
+// The glossary's terms, each with its explanation beside it, in English (translated as they are shown). The terms
+// name the main window's calculators, followed by a colon.
 const std::array<GlossaryEntry, 6> terms = {{
-    {"Label2", {960, 1080, 1695, 255}, "Simple Interest:"},
-    {"Label3", {600, 1920, 2055, 255}, "Compound Interest:"},
-    {"Label9", {1080, 3000, 1575, 255}, "Effective Rate:"},
-    {"Label7", {840, 4200, 1575, 255}, "Amortized Loan:"},
-    {"Label11", {480, 5400, 1935, 255}, "Remaining Balance:"},
-    {"Label13", {960, 6360, 1695, 255}, "Compoundings:"},
+    {"Label2", {960, 1080, 1695, 255}, QT_TRANSLATE_NOOP("Form2", "Simple Interest:")},
+    {"Label3", {600, 1920, 2055, 255}, QT_TRANSLATE_NOOP("Form2", "Compound Interest:")},
+    {"Label9", {1080, 3000, 1575, 255}, QT_TRANSLATE_NOOP("Form2", "Effective Rate:")},
+    {"Label7", {840, 4200, 1575, 255}, QT_TRANSLATE_NOOP("Form2", "Amortized Loan:")},
+    {"Label11", {480, 5400, 1935, 255}, QT_TRANSLATE_NOOP("Form2", "Remaining Balance:")},
+    {"Label13",
+     {960, 6360, 1695, 255},
+     //: The number of times a year that interest is compounded.
+     QT_TRANSLATE_NOOP("Form2", "Compoundings:")},
 }};
 
 const std::array<GlossaryEntry, 6> explanations = {{
-    {"Label4", {3000, 1080, 2655, 255}, "The interest charge of a loan."},
-    {"Label5", {3000, 1920, 4215, 735},
-     "Interest calculated on the initial principal and also on the accumulated interest of previous periods of a "
-     "deposit or loan."},
-    {"Label10", {3000, 3000, 4215, 735},
-     "Interest rate on a loan restated from the nominal interest rate as an interest rate with annual compound "
-     "interest payable in obligation."},
-    {"Label8", {3000, 4200, 4095, 975},
-     "A loan where the payments are applied first toward reducing the interest balance. Over time, a greater "
-     "portion of  a payment goes toward the principal balance."},
-    {"Label12", {3000, 5400, 4455, 495}, "The amount of the principal on a home loan that has not yet been paid."},
-    {"Label14", {3000, 6360, 4335, 495}, "Number of times per year the interest rate is applied to the balance."},
+    {"Label4", {3000, 1080, 2655, 255}, QT_TRANSLATE_NOOP("Form2", "The interest charge of a loan.")},
+    {"Label5",
+     {3000, 1920, 4215, 735},
+     QT_TRANSLATE_NOOP("Form2", "Interest calculated on the initial principal and also on the accumulated interest of "
+                                "previous periods of a deposit or loan.")},
+    {"Label10",
+     {3000, 3000, 4215, 735},
+     //: The effective annual rate: the nominal rate restated as a rate compounded once a year.
+     QT_TRANSLATE_NOOP("Form2", "Interest rate on a loan restated from the nominal interest rate as an interest rate "
+                                "with annual compound interest payable in obligation.")},
+    {"Label8",
+     {3000, 4200, 4095, 975},
+     //: An annuity loan: equal payments, at first mostly interest and later mostly repayment of the principal. The
+     //: English has two blanks between "of" and "a"; a translation needs none.
+     QT_TRANSLATE_NOOP("Form2", "A loan where the payments are applied first toward reducing the interest balance. "
+                                "Over time, a greater portion of  a payment goes toward the principal balance.")},
+    {"Label12",
+     {3000, 5400, 4455, 495},
+     //: What is still owed on a loan (the outstanding principal).
+     QT_TRANSLATE_NOOP("Form2", "The amount of the principal on a home loan that has not yet been paid.")},
+    {"Label14",
+     {3000, 6360, 4335, 495},
+     QT_TRANSLATE_NOOP("Form2", "Number of times per year the interest rate is applied to the balance.")},
 }};
 
 } // namespace
@@ -72,28 +88,30 @@ Form2::Form2()
       m_scrollDown(new QTimer(this))
 {
     // The title bar is gone and the title empty; assistive technology still gets the window's name.
-    setAccessibleName(QStringLiteral("Tallimo Help"));
+    setAccessibleName(tr("Tallimo Help"));
     setAccessibleRole(QAccessible::Dialog);
     // The fixed controls: the banner with the title and the "X", and the scroll track with its arrows.
     Picture *banner =
         addPicture(QStringLiteral("Image1"), {0, 0, 8355, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
     showMovePointerOver(banner);
-    banner->setAccessibleName(QStringLiteral("Move window"));
-    addLabel(QStringLiteral("Label1"), {240, 120, 1935, 255}, QStringLiteral("Tallimo  Help"),
-             appearance::arial(12, Weight::Bold));
+    //: The window's title, over its banner: the product's name, two blanks and "Help".
+    const QString title = tr("Tallimo  Help");
+    addLabel(QStringLiteral("Label1"), {240, 120, 1935, 255}, title, appearance::arial(12, Weight::Bold));
     Label *closeButton = addLabel(QStringLiteral("Label6"), {7800, 90, 375, 375}, QStringLiteral("X"),
                                   appearance::arial(12, Weight::Bold));
     closeButton->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     closeButton->setBorder(Label::Border::Sunken);
-    closeButton->setAccessibleName(QStringLiteral("Close"));
+    //: What assistive technology calls the "X" that closes the window.
+    closeButton->setAccessibleName(tr("Close"));
     closeButton->setActionRole(QAccessible::PushButton);
     addLabel(QStringLiteral("LabelRight"), {7920, 480, 375, 6135}, QString(), font())->setBackColor(trackGrey);
     Picture *up = addPicture(QStringLiteral("Image2"), {7960, 2040, 315, 480}, QStringLiteral("arrow-up.png"));
-    up->setToolTip(QStringLiteral("Scroll Up"));
+    //: Held down, the arrow brings the lower part of the glossary into view.
+    up->setToolTip(tr("Scroll Up"));
     up->setAccessibleName(up->toolTip());
     showHandPointerOver(up);
     Picture *down = addPicture(QStringLiteral("Image3"), {7965, 4100, 315, 480}, QStringLiteral("arrow-down.png"));
-    down->setToolTip(QStringLiteral("Scroll Down"));
+    down->setToolTip(tr("Scroll Down"));
     down->setAccessibleName(down->toolTip());
     showHandPointerOver(down);
     new Line(QStringLiteral("Line1"), {0, 550}, {0, 6800}, 12, yellow, client());
@@ -101,15 +119,16 @@ Form2::Form2()
     // The scrolling content: the yellow column of terms, their explanations and the guide picture.
     addLabel(QStringLiteral("LabelLeft"), {100, 480, 2600, 6375}, QString(), font())->setBackColor(lightYellow);
     for (const GlossaryEntry &term : terms)
-        addLabel(QLatin1String(term.name), term.rect, QLatin1String(term.text), appearance::arial(9.75, Weight::Bold));
+        addLabel(QLatin1String(term.name), term.rect, tr(term.text), appearance::arial(9.75, Weight::Bold));
     for (const GlossaryEntry &explanation : explanations)
-        addLabel(QLatin1String(explanation.name), explanation.rect, QLatin1String(explanation.text),
-                 appearance::arial(9));
+        addLabel(QLatin1String(explanation.name), explanation.rect, tr(explanation.text), appearance::arial(9));
     Picture *guide = addPicture(QStringLiteral("Picture1"), {600, 7200, 7095, 5500}, QStringLiteral("guide.png"));
     guide->setAutoFillBackground(true);
     guide->setFocusPolicy(Qt::StrongFocus);
-    guide->setAccessibleName(QStringLiteral("Follow these 3 easy steps"));
-    guide->setAccessibleDescription(QStringLiteral("1. Click on a topic. 2. Enter data. 3. Click to calculate."));
+    // The picture's words are drawn in English; what assistive technology reads of them is translated.
+    guide->setAccessibleName(tr("Follow these 3 easy steps"));
+    guide->setAccessibleDescription(tr("1. Click on a topic. 2. Enter data. 3. Click to calculate."));
+    fitGlossary();
 
     // Read as seen: the title and "X", the banner, then the glossary with each term before its explanation and the
     // guide picture after them, however far it has scrolled, and then the scroll track with its arrows.
@@ -149,6 +168,39 @@ Form2::Form2()
         connect(timer, &QTimer::timeout, this, [this, timer = timer] { countStretchTick(timer); });
     }
     connect(closeButton, &Label::clicked, this, &QWidget::close);
+}
+
+void Form2::fitGlossary()
+{
+    // Each term and its explanation keep their boxes' widths and take the height their words need, in whole lines;
+    // a row that grows moves the rows below it down by as much. The English texts fit the designed boxes, so in
+    // English nothing moves.
+    int moved = 0;
+    for (size_t row = 0; row < terms.size(); ++row) {
+        const int designed = std::max(terms[row].rect.height, explanations[row].rect.height);
+        int grown = 0;
+        for (const GlossaryEntry *entry : {&terms[row], &explanations[row]}) {
+            Label *label = control<Label>(QLatin1String(entry->name));
+            const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20),
+                                                                  int(label->alignment()) | Qt::TextWordWrap,
+                                                                  label->text());
+            twips::Rect rect = entry->rect;
+            rect.top += moved;
+            rect.height = std::max(rect.height, lines.height() * twips::perPixel);
+            twips::place(label, rect);
+            grown = std::max(grown, rect.height - designed);
+        }
+        moved += grown;
+    }
+    if (moved == 0)
+        return;
+    // The yellow column reaches as far down, and the guide picture moves by whole scroll steps, so that holding an
+    // arrow still stops with the picture where it stops in English.
+    moved = (moved + step - 1) / step * step;
+    QWidget *column = control<QWidget>(QStringLiteral("LabelLeft"));
+    twips::setHeight(column, twips::geometry(column).height + moved);
+    QWidget *guide = control<QWidget>(QStringLiteral("Picture1"));
+    twips::setTop(guide, twips::geometry(guide).top + moved);
 }
 
 void Form2::followSystemColors()

@@ -30,6 +30,10 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Lays the glossary out for the language it is written in: a term or explanation that needs more lines than its
+    // box holds makes its row taller, and the rows below it, the end of the yellow column and the guide picture move
+    // down. The scroll range follows the guide picture.
+    void fitGlossary();
     void moveContent(int by);
     // Moves the content by steps for the wheel, up for a negative number, as far as its range allows.
     void wheelSteps(int steps);

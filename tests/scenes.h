@@ -1,0 +1,95 @@
+#pragma once
+
+// Every window of the program in each state that shows texts of its own, as a person gets there: what the tests that
+// read every text walk through (tst_languages). A new window, or a new state that shows other texts, is one more line
+// in everyScene().
+
+#include "form1.h"
+#include "form2.h"
+#include "label.h"
+#include "textfield.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QList>
+#include <QTest>
+#include <functional>
+
+struct Scene {
+    const char *name;
+    // Opens the windows the scene needs, from a new main window, and gives the one to read; the caller closes every
+    // window afterwards.
+    std::function<QWidget *()> open;
+};
+
+namespace scenes {
+
+inline Form1 *mainWindow()
+{
+    auto *form = new Form1;
+    form->show();
+    return form;
+}
+
+inline void click(QWidget *window, const char *control)
+{
+    QTest::mouseClick(window->findChild<QWidget *>(QLatin1String(control)), Qt::LeftButton);
+}
+
+// The main window with a calculator chosen (1 to 5, in menu order) and its fields filled in.
+inline Form1 *withCalculator(int entry, const QStringList &fields = {})
+{
+    Form1 *form = mainWindow();
+    click(form, qPrintable(QStringLiteral("Label%1").arg(entry)));
+    for (int row = 1; row <= fields.size(); ++row)
+        form->control<TextField>(QStringLiteral("Text%1").arg(row))->setText(fields[row - 1]);
+    return form;
+}
+
+// The window of that name that a click on a control of the window opened.
+inline QWidget *openedBy(QWidget *window, const char *control, const char *opened)
+{
+    click(window, control);
+    for (QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->objectName() == QLatin1String(opened) && shown->isVisible())
+            return shown;
+    }
+    return nullptr;
+}
+
+inline QWidget *helpScrolledToItsEnd()
+{
+    auto *help = static_cast<Form2 *>(openedBy(mainWindow(), "Label8", "Form2"));
+    // As holding Scroll Up does: the content moves until the guide picture's top is above 700 twips.
+    while (twips::geometry(help->control<QWidget>(QStringLiteral("Picture1"))).top >= 700)
+        help->scrollUpTick();
+    return help;
+}
+
+} // namespace scenes
+
+inline QList<Scene> everyScene()
+{
+    using namespace scenes;
+    return {
+        {"main window", [] { return mainWindow(); }},
+        {"Simple Interest", [] { return withCalculator(1); }},
+        {"Compound Interest", [] { return withCalculator(2); }},
+        {"Effective Rate", [] { return withCalculator(3); }},
+        {"Amortized Loan", [] { return withCalculator(4); }},
+        {"Remaining Balance", [] { return withCalculator(5); }},
+        {"a result",
+         [] {
+             Form1 *form = withCalculator(2, {"1000", "5", "10", "12"});
+             click(form, "Label14");
+             return form;
+         }},
+        {"invalid entry",
+         [] {
+             return openedBy(withCalculator(4, {"200000", "0", "360"}), "Label14", "Invalid");
+         }},
+        {"help", [] { return openedBy(mainWindow(), "Label8", "Form2"); }},
+        {"help at its end", [] { return helpScrolledToItsEnd(); }},
+        {"About", [] { return openedBy(mainWindow(), "Label7", "frmAbout"); }},
+    };
+}

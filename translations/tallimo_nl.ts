@@ -1,0 +1,275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Click to calculate</source>
+        <extracomment>Shown in the result field until it is clicked; it must fit the field on one line.</extracomment>
+        <translation>Berekenen</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <extracomment>The amount a loan or deposit starts from (the capital).</extracomment>
+        <translation>Hoofdsom</translation>
+    </message>
+    <message>
+        <source>Interest Rate %</source>
+        <extracomment>The yearly (nominal) interest rate, typed as a percentage.</extracomment>
+        <translation>Rente %</translation>
+    </message>
+    <message>
+        <source>Time in Years</source>
+        <extracomment>The term, in years.</extracomment>
+        <translation>Looptijd in jaren</translation>
+    </message>
+    <message>
+        <source>Interest   =</source>
+        <extracomment>The result of simple interest: the interest earned or charged (an amount of money).</extracomment>
+        <translation>Rente   =</translation>
+    </message>
+    <message>
+        <source>Compoundings per Year</source>
+        <extracomment>How many times a year the interest is added to the balance.</extracomment>
+        <translation>Rentetermijnen per jaar</translation>
+    </message>
+    <message>
+        <source>Balance   =</source>
+        <extracomment>The result of compound interest: a deposit&apos;s final balance, principal and interest together (not what is owed on a loan).</extracomment>
+        <translation>Eindkapitaal   =</translation>
+    </message>
+    <message>
+        <source>Total Compoundings</source>
+        <extracomment>How many times a year the nominal rate is compounded.</extracomment>
+        <translation>Rentetermijnen per jaar</translation>
+    </message>
+    <message>
+        <source>Effective Rate   =</source>
+        <extracomment>The result: the effective annual rate (annual percentage yield), a rate.</extracomment>
+        <translation>Effectieve rente   =</translation>
+    </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <extracomment>The amount of the loan.</extracomment>
+        <translation>Geleend bedrag</translation>
+    </message>
+    <message>
+        <source>Number of Payments</source>
+        <extracomment>The number of monthly payments of the loan.</extracomment>
+        <translation>Aantal termijnen</translation>
+    </message>
+    <message>
+        <source>Loan Payment   =</source>
+        <extracomment>The result: the monthly payment (instalment) of the loan, interest and repayment together.</extracomment>
+        <translation>Maandtermijn   =</translation>
+    </message>
+    <message>
+        <source>Monthly Payment Amount</source>
+        <extracomment>The loan&apos;s monthly payment (instalment).</extracomment>
+        <translation>Maandtermijn</translation>
+    </message>
+    <message>
+        <source>Number of Payments Made</source>
+        <extracomment>How many of the monthly payments have been made so far.</extracomment>
+        <translation>Betaalde termijnen</translation>
+    </message>
+    <message>
+        <source>Remaining Balance   =</source>
+        <extracomment>The result: what is still owed on the loan (the outstanding principal).</extracomment>
+        <translation>Restschuld   =</translation>
+    </message>
+    <message>
+        <source>Simple Interest</source>
+        <extracomment>Menu entry: interest on a principal at a yearly rate over a number of years, not compounded.</extracomment>
+        <translation>Enkelvoudige rente</translation>
+    </message>
+    <message>
+        <source>Compound Interest</source>
+        <extracomment>Menu entry: the balance of a deposit when the interest is compounded several times a year.</extracomment>
+        <translation>Rente op rente</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <extracomment>Menu entry: the effective annual rate of a nominal rate compounded several times a year.</extracomment>
+        <translation>Effectieve rente</translation>
+    </message>
+    <message>
+        <source>Amortized Loan</source>
+        <extracomment>Menu entry: the monthly payment of a loan repaid in equal instalments (an annuity loan).</extracomment>
+        <translation>Annuïteitenlening</translation>
+    </message>
+    <message>
+        <source>Remaining Balance</source>
+        <extracomment>Menu entry: what is still owed on a loan after some of its monthly payments.</extracomment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Tallimo Help</source>
+        <translation>Help van Tallimo</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About Tallimo</source>
+        <translation>Over Tallimo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Close Program</source>
+        <translation>Programma afsluiten</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallimo</source>
+        <translation>Welkom bij Tallimo</translation>
+    </message>
+    <message>
+        <source>Financial calculating by Morvane. Click on a topic to get started.</source>
+        <translation>Financiële berekeningen van Morvane. Klik op een onderwerp om te beginnen.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Puts the result on the clipboard.</extracomment>
+        <translation>Kopiëren</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Simple Interest:</source>
+        <translation>Enkelvoudige rente:</translation>
+    </message>
+    <message>
+        <source>Compound Interest:</source>
+        <translation>Rente op rente:</translation>
+    </message>
+    <message>
+        <source>Effective Rate:</source>
+        <translation>Effectieve rente:</translation>
+    </message>
+    <message>
+        <source>Amortized Loan:</source>
+        <translation>Annuïteiten­lening:</translation>
+    </message>
+    <message>
+        <source>Remaining Balance:</source>
+        <translation>Restschuld:</translation>
+    </message>
+    <message>
+        <source>Compoundings:</source>
+        <extracomment>The number of times a year that interest is compounded.</extracomment>
+        <translation>Rentetermijnen:</translation>
+    </message>
+    <message>
+        <source>The interest charge of a loan.</source>
+        <translation>De rentekosten van een lening.</translation>
+    </message>
+    <message>
+        <source>Interest calculated on the initial principal and also on the accumulated interest of previous periods of a deposit or loan.</source>
+        <translation>Rente die wordt berekend over de oorspronkelijke hoofdsom en ook over de opgebouwde rente van eerdere perioden van een spaartegoed of lening.</translation>
+    </message>
+    <message>
+        <source>Interest rate on a loan restated from the nominal interest rate as an interest rate with annual compound interest payable in obligation.</source>
+        <extracomment>The effective annual rate: the nominal rate restated as a rate compounded once a year.</extracomment>
+        <translation>De nominale rente van een lening, omgerekend naar een jaarrente met één renteberekening per jaar.</translation>
+    </message>
+    <message>
+        <source>A loan where the payments are applied first toward reducing the interest balance. Over time, a greater portion of  a payment goes toward the principal balance.</source>
+        <extracomment>An annuity loan: equal payments, at first mostly interest and later mostly repayment of the principal. The English has two blanks between &quot;of&quot; and &quot;a&quot;; a translation needs none.</extracomment>
+        <translation>Een lening met gelijke termijnen, die eerst vooral de rente betalen. Na verloop van tijd gaat een steeds groter deel van elke termijn naar aflossing.</translation>
+    </message>
+    <message>
+        <source>The amount of the principal on a home loan that has not yet been paid.</source>
+        <extracomment>What is still owed on a loan (the outstanding principal).</extracomment>
+        <translation>Het deel van de hoofdsom van een hypotheek dat nog niet is afgelost.</translation>
+    </message>
+    <message>
+        <source>Number of times per year the interest rate is applied to the balance.</source>
+        <translation>Hoe vaak per jaar de rente over het saldo wordt berekend.</translation>
+    </message>
+    <message>
+        <source>Tallimo Help</source>
+        <translation>Help van Tallimo</translation>
+    </message>
+    <message>
+        <source>Tallimo  Help</source>
+        <extracomment>The window&apos;s title, over its banner: the product&apos;s name, two blanks and &quot;Help&quot;.</extracomment>
+        <translation>Tallimo  Help</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>What assistive technology calls the &quot;X&quot; that closes the window.</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <extracomment>Held down, the arrow brings the lower part of the glossary into view.</extracomment>
+        <translation>Omhoog scrollen</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Omlaag scrollen</translation>
+    </message>
+    <message>
+        <source>Follow these 3 easy steps</source>
+        <translation>In 3 eenvoudige stappen</translation>
+    </message>
+    <message>
+        <source>1. Click on a topic. 2. Enter data. 3. Click to calculate.</source>
+        <translation>1. Klik op een onderwerp. 2. Voer de gegevens in. 3. Klik om te berekenen.</translation>
+    </message>
+</context>
+<context>
+    <name>Invalid</name>
+    <message>
+        <source>Error:   Invalid Entry</source>
+        <extracomment>What a failed calculation shows: the numbers typed cannot be calculated with. One short line; the three blanks after the colon are kept.</extracomment>
+        <translation>Ongeldige invoer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>A button: closes the window and empties the main window&apos;s fields.</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDrag</name>
+    <message>
+        <source>Move window</source>
+        <translation>Venster verplaatsen</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Copyright %1 2026 Morvane. All rights reserved. Tallimo is provided as is, without warranty of any kind.</source>
+        <extracomment>%1 is the copyright sign.</extracomment>
+        <translation>Copyright %1 2026 Morvane. Alle rechten voorbehouden. Geleverd zonder enige garantie.</translation>
+    </message>
+    <message>
+        <source>About Tallimo</source>
+        <translation>Over Tallimo</translation>
+    </message>
+    <message>
+        <source>Tallimo logo</source>
+        <translation>Logo van Tallimo</translation>
+    </message>
+    <message>
+        <source>Financial calculating software by Morvane</source>
+        <translation>Financiële rekensoftware van Morvane</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The tool tip of the &quot;X&quot; that closes the window.</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+</TS>
