@@ -9,6 +9,7 @@
 #include "form2.h"
 #include "label.h"
 #include "scenes.h"
+#include "schedulechart.h"
 #include "textfield.h"
 #include "translation.h"
 #include "twips.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QTranslator>
@@ -125,6 +127,38 @@ QStringList unfitTexts(QWidget *window, const QHash<QString, QMargins> &allowed 
                                     .arg(past.top())
                                     .arg(past.right())
                                     .arg(past.bottom()));
+    }
+    // A table's column names, each drawn on one line between margins of 4 pixels, and cut where it is wider.
+    for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!header->isVisibleTo(window) || !header->model())
+            continue;
+        const QString table = header->parentWidget()->objectName();
+        for (int section = 0; section < header->count(); ++section) {
+            const QString name = header->model()->headerData(section, header->orientation()).toString();
+            const int needed = header->fontMetrics().horizontalAdvance(name) + 2 * 4;
+            if (needed > header->sectionSize(section))
+                unfit.append(QStringLiteral("%1's column \"%2\": %3 px in a column of %4")
+                                 .arg(table, name)
+                                 .arg(needed)
+                                 .arg(header->sectionSize(section)));
+        }
+    }
+    // A chart's words: inside the chart, and none drawn over another.
+    for (ScheduleChart *chart : window->findChildren<ScheduleChart *>()) {
+        if (!chart->isVisibleTo(window))
+            continue;
+        // Drawn now, whether or not the screen has asked for it yet.
+        chart->grab();
+        const QList<ScheduleChart::DrawnWords> &words = chart->drawnWords();
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (!QRectF(chart->rect()).contains(words[i].room))
+                unfit.append(QStringLiteral("%1 \"%2\": drawn past the chart").arg(chart->objectName(), words[i].text));
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                if (words[i].room.intersects(words[j].room))
+                    unfit.append(QStringLiteral("%1 \"%2\": drawn over \"%3\"")
+                                     .arg(chart->objectName(), words[i].text, words[j].text));
+            }
+        }
     }
     return unfit;
 }
@@ -506,6 +540,10 @@ void TestLanguages::anOverLongTranslationIsFound_data()
     row("caption", "Form1", "Monthly Payment Amount", "Monatlicher_Zahlungsbetrag_der_Rate", 5, "Label9", "left");
     // The result field's prompt, which keeps to one line: cut short.
     row("prompt", "Form1", "Click to calculate", "Zum Berechnen hier klicken", 1, "Label14", "cut short");
+    // A column name wider than its column, and a chart's title wider than the chart.
+    row("column", "ScheduleTexts", "Balance", "Restschuld nach dieser Rate", 11, "Table1's column", "px in a column");
+    row("chart title", "frmSchedule", "Each year's payments", "Zahlungen jedes einzelnen Jahres, aufgeteilt", 11,
+        "Chart1", "drawn past the chart");
 }
 
 void TestLanguages::anOverLongTranslationIsFound()
@@ -526,13 +564,13 @@ void TestLanguages::anOverLongTranslationIsFound()
     const QStringList unfit = unfitTexts(window);
     QCOMPARE(unfit.size(), 1);
     QVERIFY2(unfit[0].startsWith(label + QStringLiteral(" \"") + translation + QLatin1Char('"')), qPrintable(unfit[0]));
-    if (fault == QLatin1String("cut short")) {
-        QVERIFY2(unfit[0].endsWith(fault), qPrintable(unfit[0]));
+    const QStringList names = {"left", "top", "right", "bottom"};
+    if (!names.contains(fault)) {
+        QVERIFY2(unfit[0].contains(fault), qPrintable(unfit[0]));
     } else {
         static const QRegularExpression past(QStringLiteral("(\\d+) px left, (\\d+) top, (\\d+) right, (\\d+) bottom"));
         const QRegularExpressionMatch sides = past.match(unfit[0]);
         QVERIFY2(sides.hasMatch(), qPrintable(unfit[0]));
-        const QStringList names = {"left", "top", "right", "bottom"};
         for (int side = 0; side < 4; ++side)
             QVERIFY2((sides.captured(side + 1).toInt() > 0) == (names[side] == fault), qPrintable(unfit[0]));
     }

@@ -53,7 +53,7 @@ TEXTS = {
         "Label2": (INVALID_CLOSE, 1),
     },
     "schedule": {
-        "Label1": ((240, 120, 4935, 255), 0), "Label2": ((240, 660, 10620, 255), 0),
+        "Label1": ((240, 120, 4935, 300), 0), "Label2": ((240, 660, 10620, 255), 0),
         "Label3": ((240, 960, 10620, 495), 0), "Label4": ((240, 6180, 7440, 480), 0),
         "Button1": (SCHEDULE_COPY, 2), "Button2": (SCHEDULE_CLOSE, 2),
     },

@@ -64,6 +64,8 @@ frmSchedule::frmSchedule()
       m_chart(new ScheduleChart(QStringLiteral("Chart1"), client()))
 {
     // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    //: The window's title: the product's name and the table behind a result (every payment of a loan, or savings
+    //: year by year).
     setAccessibleName(tr("Tallimo Schedule"));
     setAccessibleRole(QAccessible::Dialog);
 
@@ -72,8 +74,8 @@ frmSchedule::frmSchedule()
     Picture *banner =
         addPicture(QStringLiteral("Image1"), {0, 0, 11100, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
     showMovePointerOver(banner);
-    banner->setAccessibleName(tr("Move window"));
-    addLabel(QStringLiteral("Label1"), {240, 120, 4935, 255}, tr("Tallimo Schedule"),
+    // The title's box reaches below its line, for the descenders of a translation ("Desglose").
+    addLabel(QStringLiteral("Label1"), {240, 120, 4935, 300}, tr("Tallimo Schedule"),
              appearance::arial(12, Weight::Bold));
     addLabel(QStringLiteral("Label2"), {240, 660, 10620, 255}, QString(), appearance::arial(9.75, Weight::Bold));
     addLabel(QStringLiteral("Label3"), {240, 960, 10620, 495}, QString(), appearance::arial(9));
@@ -97,14 +99,18 @@ frmSchedule::frmSchedule()
     m_table->setWordWrap(false);
     // Tab leaves the table for Copy; the arrow keys walk through its cells.
     m_table->setTabKeyNavigation(false);
+    //: What assistive technology calls the table: every payment of a loan, or savings year by year.
     m_table->setAccessibleName(tr("Schedule"));
 
     twips::place(m_chart, {7200, 1560, 3660, 4500});
+    //: What assistive technology calls the chart beside the table.
     m_chart->setAccessibleName(tr("Chart"));
 
+    //: Button: puts the whole table on the clipboard.
     auto *copy = new Button(QStringLiteral("Button1"), tr("Copy"), client());
     twips::place(copy, {7920, 6240, 1215, 375});
     copy->setToolTip(tr("Copy the whole table, to paste into a spreadsheet"));
+    //: Button: closes the window.
     auto *closeButton = new Button(QStringLiteral("Button2"), tr("Close"), client());
     twips::place(closeButton, {9645, 6240, 1215, 375});
     connect(copy, &Button::clicked, this, &frmSchedule::copyTable);
@@ -170,9 +176,11 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
     QList<ScheduleChart::Panel> panels;
     const auto dollars = [](calc::Cents cents) { return double(cents) / 100; };
     if (!m_schedule.payments.empty()) {
-        ScheduleChart::Panel balance(tr("Balance at each year's end"), {{tr("Balance"), balanceBlue}});
-        ScheduleChart::Panel payments(tr("Each year's payments"),
-                                      {{tr("Principal"), principalBlue}, {tr("Interest"), interestOrange}});
+        //: A loan's chart: what is still owed at the end of each year.
+        ScheduleChart::Panel balance(tr("Balance at each year's end", "loan"), {{tr("Balance", "loan"), balanceBlue}});
+        //: A loan's chart: each year's payments, split into the part that repays the loan and the interest.
+        ScheduleChart::Panel payments(tr("Each year's payments"), {{tr("Principal", "repaid"), principalBlue},
+                                                                   {tr("Interest", "loan"), interestOrange}});
         for (const calc::LoanYear &year : calc::loanYears(m_schedule)) {
             const QString label = QString::fromStdString(calc::formatCount(year.year, m_settings));
             balance.labels.append(label);
@@ -182,16 +190,23 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
         }
         panels = {balance, payments};
     } else if (!m_schedule.years.empty()) {
-        ScheduleChart::Panel growth(kind == CalculatorKind::CompoundInterest ? tr("Balance at each year's end")
-                                                                             : tr("Total at each year's end"),
-                                    {{tr("Principal"), principalBlue}, {tr("Interest"), interestOrange}});
+        //: A savings chart: the deposit with its interest at the end of each year.
+        const QString balanceTitle = tr("Balance at each year's end", "savings");
+        //: A simple-interest chart: the principal and the interest to date at the end of each year.
+        const QString totalTitle = tr("Total at each year's end");
+        ScheduleChart::Panel growth(
+            kind == CalculatorKind::CompoundInterest ? balanceTitle : totalTitle,
+            //: The parts of a savings chart: the deposit, and the interest earned on it.
+            {{tr("Principal", "deposit"), principalBlue}, {tr("Interest", "savings"), interestOrange}});
         for (const calc::YearEnd &year : m_schedule.years) {
             growth.labels.append(QString::fromStdString(calc::formatCount(year.year, m_settings)));
             growth.values.append(QList<double>{dollars(m_schedule.start), dollars(year.balance - m_schedule.start)});
         }
         panels = {growth};
     } else if (!m_schedule.rates.empty()) {
-        ScheduleChart::Panel rates(tr("Effective rate by compoundings per year"),
+        //: The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and
+        //: continuously.
+        ScheduleChart::Panel rates(tr("Effective rate by compoundings"),
                                    {{tr("Effective Rate"), principalBlue}});
         rates.unit = ScheduleChart::Unit::Percent;
         rates.markedPoint = marked;
@@ -236,15 +251,24 @@ void frmSchedule::fitColumns()
     // The viewport's width, worked out from the table's own, which holds before the window is first shown.
     const int available = m_table->width() - 2 * m_table->frameWidth() -
                           m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    // The column names are drawn in the header's larger bold font, whatever the figures' size.
+    const QStringList names = ScheduleTexts::headers(m_schedule.kind);
+    const QFontMetrics headerMetrics(header->font());
     QFont font = m_table->font();
+    int numberWidth = 0;
     for (qreal points = 9; points >= 6; points -= 0.5) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);
-        const int numberWidth = metrics.horizontalAdvance(longest[0]) + 12;
-        const int share = (available - (numbered ? numberWidth : 0)) / (numbered ? columns - 1 : columns);
+        numberWidth =
+            numbered ? std::max(metrics.horizontalAdvance(longest[0]), headerMetrics.horizontalAdvance(names[0])) + 12
+                     : 0;
+        const int share = (available - numberWidth) / (numbered ? columns - 1 : columns);
         bool fits = true;
         for (int column = numbered ? 1 : 0; column < columns; ++column)
-            fits = fits && metrics.horizontalAdvance(longest[column]) + 12 <= share;
+            fits = fits && std::max(metrics.horizontalAdvance(longest[column]),
+                                    headerMetrics.horizontalAdvance(names[column])) +
+                                   12 <=
+                               share;
         if (fits)
             break;
     }
@@ -253,7 +277,7 @@ void frmSchedule::fitColumns()
     header->setSectionResizeMode(QHeaderView::Stretch);
     if (numbered) {
         header->setSectionResizeMode(0, QHeaderView::Fixed);
-        header->resizeSection(0, QFontMetrics(header->font()).horizontalAdvance(longest[0]) + 12);
+        header->resizeSection(0, numberWidth);
     }
 }
 

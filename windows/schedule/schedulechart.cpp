@@ -86,6 +86,7 @@ void ScheduleChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), white);
+    m_drawnWords.clear();
     if (m_panels.isEmpty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
@@ -114,6 +115,8 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     painter.setFont(title);
     painter.drawText(QRectF(box.left(), box.top(), box.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
                      panel.title);
+    m_drawnWords.append({panel.title, QRectF(box.left(), box.top(), titleMetrics.horizontalAdvance(panel.title),
+                                             titleMetrics.height())});
     painter.setFont(small);
     const qreal square = std::round(metrics.ascent() * 0.7);
     qreal legendWidth = 0;
@@ -131,6 +134,8 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         const QRectF swatch(device.edge(legendRight - nameWidth - square - 4),
                             device.edge(legendTop + (titleMetrics.height() - square) / 2), square, square);
         painter.fillRect(swatch, part->colour);
+        m_drawnWords.append(
+            {part->name, QRectF(swatch.left(), legendTop, legendRight - swatch.left(), titleMetrics.height())});
         legendRight = swatch.left() - 10;
     }
     const qreal headTop = legendTop + titleMetrics.height();

@@ -42,6 +42,14 @@ public:
     void setPanels(QList<Panel> panels, const calc::RegionalSettings &settings);
     const QList<Panel> &panels() const { return m_panels; }
 
+    // The words of the last drawing, the panels' titles and their parts' names, each with the room it took (a name
+    // with its colour's square): where a longer one would run out of the chart or into another.
+    struct DrawnWords {
+        QString text;
+        QRectF room;
+    };
+    const QList<DrawnWords> &drawnWords() const { return m_drawnWords; }
+
     // Points beyond this many are drawn as areas rather than bars.
     static constexpr int mostBars = 60;
 
@@ -54,4 +62,5 @@ private:
 
     QList<Panel> m_panels;
     calc::RegionalSettings m_settings;
+    mutable QList<DrawnWords> m_drawnWords;
 };

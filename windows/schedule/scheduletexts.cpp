@@ -21,6 +21,13 @@ QString fromStd(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// A count that the plural forms of a translation choose a form for by its number (translate()'s last argument); a
+// count with a fraction has a form of its own.
+bool isWhole(double count)
+{
+    return count == std::floor(count) && count < 1e9;
+}
+
 } // namespace
 
 QStringList ScheduleTexts::headers(CalculatorKind kind)
@@ -30,15 +37,17 @@ QStringList ScheduleTexts::headers(CalculatorKind kind)
     case CalculatorKind::RemainingBalance:
         //: The columns of a loan's table: the payment's number, the payment, the interest and principal parts of it
         //: and the balance of the loan left after it.
-        return {tr("No."), tr("Payment"), tr("Interest"), tr("Principal"), tr("Balance")};
+        return {tr("No."), tr("Payment"), tr("Interest", "loan"), tr("Principal", "repaid"), tr("Balance", "loan")};
     case CalculatorKind::CompoundInterest:
         //: The columns of a savings table: the year, the interest earned in it and the savings' balance at its end.
-        return {tr("Year"), tr("Interest"), tr("Balance")};
+        return {tr("Year"), tr("Interest", "savings"), tr("Balance", "savings")};
     case CalculatorKind::SimpleInterest:
         //: The columns of a simple-interest table: the year, the interest of that year, and the principal plus the
         //: interest to that year's end.
-        return {tr("Year"), tr("Interest"), tr("Total")};
+        return {tr("Year"), tr("Interest", "savings"), tr("Total")};
     case CalculatorKind::EffectiveRate:
+        //: The columns of the table of effective rates: how many times a year the rate is compounded, and the
+        //: effective annual rate that gives.
         return {tr("Compoundings per Year"), tr("Effective Rate")};
     }
     return {};
@@ -73,12 +82,24 @@ QString ScheduleTexts::count(double value) const
 
 QString ScheduleTexts::years(double years) const
 {
-    return years == 1 ? tr("1 year") : tr("%1 years").arg(count(years));
+    if (years == 1)
+        return tr("1 year");
+    if (isWhole(years))
+        //: A whole number of years (more than one): %1 is the number, written in the user's number format.
+        return tr("%1 years", nullptr, int(years)).arg(count(years));
+    //: A number of years with a fraction, such as 2.5.
+    return tr("%1 years", "a fraction").arg(count(years));
 }
 
 QString ScheduleTexts::timesAYear(double times) const
 {
-    return times == 1 ? tr("once a year") : tr("%1 times a year").arg(count(times));
+    if (times == 1)
+        return tr("once a year");
+    if (isWhole(times))
+        //: How often interest is compounded: %1 is a whole number of times (more than one).
+        return tr("%1 times a year", nullptr, int(times)).arg(count(times));
+    //: How often interest is compounded: %1 is a number with a fraction, such as 2.5.
+    return tr("%1 times a year", "a fraction").arg(count(times));
 }
 
 QString ScheduleTexts::heading(CalculatorKind kind, const QStringList &fields) const
@@ -114,11 +135,16 @@ QString ScheduleTexts::totals(const calc::Schedule &schedule) const
         const int payments = int(schedule.payments.size());
         if (payments == 1)
             return tr("One payment of %1, %2 of it interest.").arg(dollars(sums.paid), dollars(sums.interest));
+        // The count in the user's number format (1,200), its plural form chosen by its number.
         if (sums.lastPayment == schedule.regularPayment)
-            return tr("%n payments of %1: %2 in all, %3 of it interest.", nullptr, payments)
-                .arg(dollars(schedule.regularPayment), dollars(sums.paid), dollars(sums.interest));
-        return tr("%n payments of %1 (the last %2): %3 in all, %4 of it interest.", nullptr, payments)
-            .arg(dollars(schedule.regularPayment), dollars(sums.lastPayment), dollars(sums.paid),
+            //: The totals of a loan's table: %1 payments (more than one) of the amount %2; %3 paid in all, %4 of it
+            //: interest.
+            return tr("%1 payments of %2: %3 in all, %4 of it interest.", nullptr, payments)
+                .arg(count(payments), dollars(schedule.regularPayment), dollars(sums.paid), dollars(sums.interest));
+        //: The totals of a loan's table: %1 payments (more than one) of the amount %2, the last one %3 (it clears the
+        //: balance); %4 paid in all, %5 of it interest.
+        return tr("%1 payments of %2 (the last %3): %4 in all, %5 of it interest.", nullptr, payments)
+            .arg(count(payments), dollars(schedule.regularPayment), dollars(sums.lastPayment), dollars(sums.paid),
                  dollars(sums.interest));
     }
     if (!schedule.years.empty()) {
