@@ -196,7 +196,7 @@ class ScreenReader:
         return node.get_state_set().contains(Atspi.StateType.CHECKED)
 
     @staticmethod
-    def focused(node):
+    def has_focus(node):
         return node.get_state_set().contains(Atspi.StateType.FOCUSED)
 
     # Using -----------------------------------------------------------------------------------------------------------

@@ -310,7 +310,7 @@ class WaylandTest(ProgramTest):
         def focused():
             fields = [node for node in self.reader.descendants(self.main)
                       if node.get_role_name() == "text" and self.reader.showing(node)]
-            return len(fields) >= row and self.reader.focused(fields[row - 1])
+            return len(fields) >= row and self.reader.has_focus(fields[row - 1])
 
         self.reader.wait_for(focused, f"field {row} to have the keyboard")
         self.desktop.type(text)
