@@ -206,8 +206,7 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
     } else if (!m_schedule.rates.empty()) {
         //: The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and
         //: continuously.
-        ScheduleChart::Panel rates(tr("Effective rate by compoundings"),
-                                   {{tr("Effective Rate"), principalBlue}});
+        ScheduleChart::Panel rates(tr("Effective rate by compoundings"), {{tr("Effective Rate"), principalBlue}});
         rates.unit = ScheduleChart::Unit::Percent;
         rates.markedPoint = marked;
         rates.markedColour = interestOrange;
@@ -259,16 +258,17 @@ void frmSchedule::fitColumns()
     for (qreal points = 9; points >= 6; points -= 0.5) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);
-        numberWidth =
-            numbered ? std::max(metrics.horizontalAdvance(longest[0]), headerMetrics.horizontalAdvance(names[0])) + 12
-                     : 0;
+        // A column's room: its widest figure or its name, whichever is wider, and the margins.
+        const auto needed = [&](int column) {
+            return std::max(metrics.horizontalAdvance(longest[column]),
+                            headerMetrics.horizontalAdvance(names[column])) +
+                   12;
+        };
+        numberWidth = numbered ? needed(0) : 0;
         const int share = (available - numberWidth) / (numbered ? columns - 1 : columns);
         bool fits = true;
         for (int column = numbered ? 1 : 0; column < columns; ++column)
-            fits = fits && std::max(metrics.horizontalAdvance(longest[column]),
-                                    headerMetrics.horizontalAdvance(names[column])) +
-                                   12 <=
-                               share;
+            fits = fits && needed(column) <= share;
         if (fits)
             break;
     }
