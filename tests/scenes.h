@@ -120,10 +120,10 @@ inline QList<Scene> everyScene()
          [] {
              return scheduleOf(3, {"5", "12"});
          }},
-        // The longest of the sentences that stand in for a table.
+        // A result that makes no table: a sentence stands in for it.
         {"schedule refused",
          [] {
-             return scheduleOf(5, {"100", "6", "360", "60"});
+             return scheduleOf(5, {"1199.10", "6", "360", "60.5"});
          }},
         {"schedule of an earlier result",
          [] {

@@ -10,6 +10,8 @@
 #include "label.h"
 #include "scenes.h"
 #include "schedulechart.h"
+#include "scheduletexts.h"
+#include "systemsettings.h"
 #include "textfield.h"
 #include "translation.h"
 #include "twips.h"
@@ -343,6 +345,8 @@ private slots:
     void everyTextFits();
     void theGlossaryKeepsItsOrderAndBothEnds_data();
     void theGlossaryKeepsItsOrderAndBothEnds();
+    void everyScheduleSentenceFits_data();
+    void everyScheduleSentenceFits();
     void aLongerExplanationMovesTheRowsBelow();
     void anOverLongTranslationIsFound_data();
     void anOverLongTranslationIsFound();
@@ -473,6 +477,47 @@ void TestLanguages::theGlossaryKeepsItsOrderAndBothEnds()
     }
     for (auto it = first.cbegin(); it != first.cend(); ++it)
         QCOMPARE(top(qPrintable(it.key())), it.value());
+}
+
+void TestLanguages::everyScheduleSentenceFits_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : everyLanguage())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The sentences that stand in for a table, most of which no result of the main window leads to, each in the box that
+// shows it; and the sentence of an outdated schedule with the longest result a schedule has.
+void TestLanguages::everyScheduleSentenceFits()
+{
+    QFETCH(QString, language);
+
+    QVERIFY(speak(language));
+    const QList<Scene> scenes = everyScene();
+    const auto refused = std::find_if(scenes.cbegin(), scenes.cend(),
+                                      [](const Scene &scene) { return qstrcmp(scene.name, "schedule refused") == 0; });
+    QVERIFY(refused != scenes.cend());
+    QWidget *window = refused->open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *sentence = window->findChild<Label *>(QStringLiteral("Label3"));
+    auto *heading = window->findChild<Label *>(QStringLiteral("Label2"));
+    QVERIFY(sentence && heading);
+    // The scene shows a refusal, not a table.
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("Table1"))->isVisible());
+    const ScheduleTexts words(systemRegionalSettings());
+    QStringList unfit;
+    for (int refusal = int(calc::ScheduleRefusal::NoResult); refusal <= int(calc::ScheduleRefusal::TooLarge);
+         ++refusal) {
+        for (const calc::CalculatorKind kind :
+             {calc::CalculatorKind::AmortizedLoan, calc::CalculatorKind::EffectiveRate}) {
+            sentence->setText(words.refusal(kind, calc::ScheduleRefusal(refusal)));
+            unfit += unfitTexts(window);
+        }
+    }
+    heading->setText(ScheduleTexts::outdated(QStringLiteral("$ 10,000,000,000,000.00")));
+    unfit += unfitTexts(window);
+    unfit.removeDuplicates();
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
 }
 
 // A translation whose explanation needs more lines than its box makes its row taller; the rows below, the end of the
