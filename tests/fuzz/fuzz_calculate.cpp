@@ -159,7 +159,10 @@ void checkSchedule(CalculatorKind kind, const std::array<std::string, 4> &fields
     if (schedule.refused())
         return;
     const auto dollars = [&](calc::Cents cents) { return calc::formatUnits(cents, 2, settings, "$ "); };
-    if (schedule.rowCount() > std::size_t(calc::maxYears) + 1 || schedule.rowCount() == 0)
+    // A loan's table by its payments, savings by their years (a fractional last year is a row of its own).
+    const std::size_t most =
+        schedule.payments.empty() ? std::size_t(calc::maxYears) + 1 : std::size_t(calc::maxPayments);
+    if (schedule.rowCount() > most || schedule.rowCount() == 0)
         fail("a table holds 1 to 1,200 payments or 1 to 1,001 years", context);
     if (!schedule.payments.empty()) {
         calc::Cents balance = schedule.start, principal = 0;
