@@ -1,14 +1,15 @@
 // How long one click on the result field spends in the calculation library, next to the floor of what any such
 // calculation must do: one std::pow and one std::to_chars on the same numbers. Prints each calculator's time as a
 // ratio to its floor. Also what the library's own correctly rounded power (calc::power) costs next to the C
-// library's pow, on the same powers. Run: build/bench/bench_calculation (add --benchmark_repetitions=9 on a busy
-// machine).
+// library's pow, on the same powers; and the tables behind the results (calc/schedule.h): the longest loan's 1,200
+// payments, its cells as the window shows them, a thousand years of savings and the effective rates with the
+// continuous one. Run: build/bench/bench_calculation (add --benchmark_repetitions=9 on a busy machine).
 
 #include "calculation.h"
 #include "power.h"
+#include "schedule.h"
 
 #include <benchmark/benchmark.h>
-
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -68,6 +69,23 @@ void powers(benchmark::State &state, double base, double exponent)
         const double value = Power(base, exponent);
         benchmark::DoNotOptimize(value);
     }
+}
+
+// The table behind a result, computed; with its cells written as the window shows them, when asked.
+void schedule(benchmark::State &state, CalculatorKind kind, calc::FieldTexts fields, bool cells)
+{
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fields);
+        const calc::Schedule table = calc::schedule(kind, fields);
+        rows = table.rowCount();
+        if (cells) {
+            const auto written = calc::scheduleCells(table, settings, calc::Figures::Shown);
+            benchmark::DoNotOptimize(written.data());
+        }
+        benchmark::DoNotOptimize(table.payments.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
 double libraryPower(double x, double y) { return calc::power(x, y); }
@@ -147,6 +165,19 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark((std::string("std::pow/") + c.name).c_str(), powers<cLibraryPow>, c.base,
                                      c.exponent);
     }
+
+    // The longest loan a table lists, and the others at their most rows.
+    benchmark::RegisterBenchmark("schedule/AmortizedLoan, 1,200 payments", schedule, CalculatorKind::AmortizedLoan,
+                                 calc::FieldTexts{"200000", "6", "1200", ""}, false);
+    benchmark::RegisterBenchmark("schedule/AmortizedLoan, 1,200 payments with its cells", schedule,
+                                 CalculatorKind::AmortizedLoan, calc::FieldTexts{"200000", "6", "1200", ""}, true);
+    benchmark::RegisterBenchmark("schedule/RemainingBalance, 1,140 payments", schedule,
+                                 CalculatorKind::RemainingBalance, calc::FieldTexts{"1002.52", "6", "1200", "60"},
+                                 false);
+    benchmark::RegisterBenchmark("schedule/CompoundInterest, 1,000 years", schedule, CalculatorKind::CompoundInterest,
+                                 calc::FieldTexts{"1000", "2", "1000", "4"}, false);
+    benchmark::RegisterBenchmark("schedule/EffectiveRate, 8 rates", schedule, CalculatorKind::EffectiveRate,
+                                 calc::FieldTexts{"5", "8760", "", ""}, false);
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

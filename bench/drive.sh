@@ -3,6 +3,9 @@
 # can time what follows; then waits for the program, which the harness ends. Used by bench/startup.sh:
 #   drive.sh result-click TALLIMO   choose Compound Interest and type 1000, 5, 10 and 12 into its fields, then take
 #                                   the keyboard focus away (no caret blinks); the benchmark clicks the result field
+#   drive.sh loan-result TALLIMO    choose Amortized Loan and type 200000, 6 and 360 into its fields, click the result
+#                                   field and take the keyboard focus away; the benchmark then clicks Help or the
+#                                   "Schedule…" link under the result, and times the window that opens
 #   drive.sh help-scroll TALLIMO    open the help window and, a second later, hold the up arrow down until the
 #                                   content has scrolled to its end (66 ticks of 50 ms), then let go
 #   drive.sh hold PROGRAM           a second after the window appears, hold a mouse button down on its middle for as
@@ -14,7 +17,7 @@ set -euo pipefail
 mode=${1:-}
 program=${2:-}
 [ -n "$mode" ] && [ -x "$program" ] || {
-    echo "usage: drive.sh result-click|help-scroll|hold PROGRAM" >&2
+    echo "usage: drive.sh result-click|loan-result|help-scroll|hold PROGRAM" >&2
     exit 2
 }
 
@@ -60,6 +63,19 @@ result-click)
         xdotool mousemove --window "$main" 505 "$y" click 1
         xdotool type --delay 1 "$text"
     done
+    xdotool windowfocus 0 mousemove 0 0
+    ;;
+loan-result)
+    main=$(first_window)
+
+    # "Amortized Loan" in the menu, its three fields, then the result field.
+    xdotool windowfocus "$main" mousemove --window "$main" 57 169 click 1
+    for field in "117 200000" "165 6" "213 360"; do
+        read -r y text <<<"$field"
+        xdotool mousemove --window "$main" 505 "$y" click 1
+        xdotool type --delay 1 "$text"
+    done
+    xdotool mousemove --window "$main" 505 333 click 1
     xdotool windowfocus 0 mousemove 0 0
     ;;
 help-scroll)

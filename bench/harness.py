@@ -19,6 +19,9 @@ is the program's. Each run records
                     result's rectangle, --result-at NAME=X,Y,WIDTH,HEIGHT (anywhere without it): a button's own
                     pressed look is drawn before what its click brings about
     click_first_ms  the click to the first drawing anywhere
+  with --to-new-window, the click opens a window, and its times run to that window's drawing instead:
+    click_ms        the click to the first drawing inside the first top-level window mapped after it
+    click_first_ms  the click to the first drawing anywhere
   with --frames MS, after settling (and after the click, if any), for MS milliseconds:
     frames          the frames drawn
     frame_med_ms    the median, 95th percentile and longest interval between the starts of consecutive frames,
@@ -130,6 +133,12 @@ def click_times(drawings, clicked, result=None):
     if drawn is None:
         return None
     return ms(drawn - clicked), ms(first_drawing(drawings, clicked) - clicked)
+
+
+def opened_window(maps, clicked, known):
+    """The first top-level window mapped at or after the click that is not one of the known ones, as (time of its
+    map, window); None when there is none yet."""
+    return next(((stamp, window) for stamp, window in maps if stamp >= clicked and window not in known), None)
 
 
 def overlaps(a, b):
@@ -440,10 +449,18 @@ def run_once(screen, argv, options, click_at=None, result_at=None, shot=None):
             screen.wait_still(options.quiet / 1000 / 4, options.settle_cap / 1000)  # what the pointer lit up
             screen.forget_drawings()
             clicked = screen.click()
-            result = (rect[0] + result_at[0], rect[1] + result_at[1], *result_at[2:]) if result_at else None
-            screen.wait(lambda: first_drawing(screen.drawings, clicked, result), options.timeout,
-                        "the click's result was drawn", process)
-            row["click_ms"], row["click_first_ms"] = click_times(screen.drawings, clicked, result)
+            if options.to_new_window:
+                opened, new = screen.wait(lambda: opened_window(screen.maps, clicked, {window}), options.timeout,
+                                          "the click opened a window", process)
+                drawn = screen.wait(lambda: first_drawing(screen.drawings, opened, screen.windows[new][:4]),
+                                    options.timeout, "the new window was drawn", process)
+                row["click_ms"] = ms(drawn - clicked)
+                row["click_first_ms"] = ms(first_drawing(screen.drawings, clicked) - clicked)
+            else:
+                result = (rect[0] + result_at[0], rect[1] + result_at[1], *result_at[2:]) if result_at else None
+                screen.wait(lambda: first_drawing(screen.drawings, clicked, result), options.timeout,
+                            "the click's result was drawn", process)
+                row["click_ms"], row["click_first_ms"] = click_times(screen.drawings, clicked, result)
 
         if options.frames:
             screen.forget_drawings()
@@ -482,6 +499,8 @@ def parse_arguments(argv):
                         help="click there in NAME's first window once settled, pixels from its corner")
     parser.add_argument("--result-at", action="append", default=[], metavar="NAME=X,Y,WIDTH,HEIGHT",
                         help="the click's time runs to the first drawing that reaches this rectangle")
+    parser.add_argument("--to-new-window", action="store_true",
+                        help="the click opens a window: time it to the first drawing in that window")
     parser.add_argument("--frames", type=float, default=0, help="then record the frames for this long, ms")
     parser.add_argument("--pause", type=float, default=200,
                         help="longer intervals between frames are pauses, not frame intervals, ms (default 200)")

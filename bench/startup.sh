@@ -9,8 +9,10 @@
 #      values, against tallimo-floor's Calculate button: time from the click to the result drawn;
 #   3. the help window's scroll while its up arrow is held (bench/drive.sh), against tallimo-timer-floor, a bare
 #      50 ms timer held the same way: intervals between the frames that reach the screen;
-#   4. bench_help_scroll: the help window's ticks and repaints timed from inside.
-# The first three are measured by bench/harness.py (XDamage, XTest and X-Resource through python3-xlib, the
+#   4. a window opened: with a loan's result shown (bench/drive.sh), the click on the "Schedule…" link under it to
+#      the schedule window's first drawing, against the click on Help to the help window's first drawing;
+#   5. bench_help_scroll: the help window's ticks and repaints timed from inside.
+# The first four are measured by bench/harness.py (XDamage, XTest and X-Resource through python3-xlib, the
 # programs interleaved).
 # TALLIMO=path/to/tallimo measures another build of Tallimo instead of build/app/tallimo (an older one, for a
 # before and after); the floors and bench_help_scroll are still built from this tree.
@@ -64,7 +66,14 @@ echo "== 3. help scroll" >&2
     --shots "$out/scroll" timer-floor="bench/drive.sh hold $timer_floor" \
     tallimo="bench/drive.sh help-scroll $tallimo" | tee "$out/scroll.txt"
 
-echo "== 4. help scroll from inside" >&2
+# Help's entry at 31,305 and the "Schedule…" link at 505,371 (1695 x 255 twips at 6720,5430), in pixels from the
+# main window's corner.
+echo "== 4. a window opened" >&2
+"${harness[@]}" --ref help --quiet 800 --to-new-window --csv "$out/window.csv" --json "$out/window.json" \
+    --shots "$out/window" --click-at help=31,305 --click-at schedule=505,371 \
+    help="bench/drive.sh loan-result $tallimo" schedule="bench/drive.sh loan-result $tallimo" | tee "$out/window.txt"
+
+echo "== 5. help scroll from inside" >&2
 xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_help_scroll 5 | tee "$out/inside.txt"
 
 if [ -n "${TALLIMO:-}" ]; then revision=$TALLIMO; else
@@ -76,7 +85,7 @@ import json, sys
 
 out, runs, revision, uptime = sys.argv[1:]
 load = lambda measurement: json.load(open(f"{out}/{measurement}.json"))
-start, click, scroll = load("startup"), load("click"), load("scroll")
+start, click, scroll, window = load("startup"), load("click"), load("scroll"), load("window")
 
 
 def med(result, name, key):
@@ -114,7 +123,10 @@ row("help scroll: frame interval median", med(scroll, "timer-floor", "frame_med_
     med(scroll, "tallimo", "frame_med_ms"), "ms", decimals=2)
 row("help scroll: frames in 5 s", med(scroll, "timer-floor", "frames"), med(scroll, "tallimo", "frames"), "",
     decimals=0)
-loads = [result["load"] for result in (start, click, scroll)]
+print(f"{'':<40} {'Help':>9} {'Schedule':>9}")
+row("click to the new window's first drawing", med(window, "help", "click_ms"), med(window, "schedule", "click_ms"),
+    "ms", 1.5, decimals=2)
+loads = [result["load"] for result in (start, click, scroll, window)]
 print(f"load average (1 min) during the runs: {min(l[0] for l in loads):.2f} to {max(l[1] for l in loads):.2f}; "
       f"at the end: {uptime.strip()}")
 print()

@@ -110,6 +110,16 @@ class Drawings(unittest.TestCase):
         self.assertIsNone(harness.click_times(drawings[:2], clicked, label))
 
 
+    def test_a_click_that_opens_a_window_runs_to_that_window(self):
+        # The main window (1) mapped at start-up; a tool tip is no top-level map; the click at 1 s maps the window it
+        # opens (2) at 1.004 s, and a window of another program (3) came before the click.
+        clicked = 1000 * MS
+        maps = [(10 * MS, 1), (500 * MS, 3), (clicked + 4 * MS, 2)]
+        self.assertEqual(harness.opened_window(maps, clicked, {1}), (clicked + 4 * MS, 2))
+        self.assertIsNone(harness.opened_window(maps[:2], clicked, {1}))
+        self.assertIsNone(harness.opened_window(maps, clicked, {1, 2}))
+
+
 class Summary(unittest.TestCase):
     rows = [
         {"program": "floor", "paint_ms": 30.0, "rss_mib": 29.0, "cpu_paint_ms": 25.0},
@@ -183,6 +193,8 @@ class Reading(unittest.TestCase):
     def test_arguments(self):
         good = harness.parse_arguments(["--click-at", "b=5,6", "--result-at", "b=1,2,3,4", "a=prog x", "b=drive y"])
         self.assertEqual((good.names, good.ref, good.commands["a"]), (["a", "b"], "a", "prog x"))
+        self.assertFalse(good.to_new_window)
+        self.assertTrue(harness.parse_arguments(["--to-new-window", "a=prog"]).to_new_window)
         self.assertEqual((good.clicks, good.results), ({"b": (5, 6)}, {"b": (1, 2, 3, 4)}))
         bad = [
             ["a"],

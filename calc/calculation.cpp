@@ -29,16 +29,7 @@ public:
         return value.value_or(0.0);
     }
 
-    CalculationOutcome amount(double value, const RegionalSettings &settings) const
-    {
-        return m_failed ? CalculationOutcome::failure()
-                        : CalculationOutcome::result(formatFixed(value, 2, settings, "$ ", ""));
-    }
-    CalculationOutcome rate(double value, const RegionalSettings &settings) const
-    {
-        return m_failed ? CalculationOutcome::failure()
-                        : CalculationOutcome::result(formatFixed(value, 4, settings, "", " %"));
-    }
+    std::optional<double> value(double result) const { return m_failed ? std::nullopt : std::optional<double>(result); }
 
 private:
     const FieldTexts &m_fields;
@@ -47,7 +38,13 @@ private:
 
 } // namespace
 
-CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, const RegionalSettings &settings)
+double monthlyRate(double ratePercent)
+{
+    // A finite rate gives a finite monthly rate: neither step can fail on its own.
+    return (ratePercent / 100) / 12;
+}
+
+std::optional<double> calculateValue(CalculatorKind kind, const FieldTexts &fields)
 {
     Steps step(fields);
     switch (kind) {
@@ -55,7 +52,7 @@ CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, cons
         const double principal = step.field(1), ratePercent = step.field(2), years = step.field(3);
         const double r = step(ratePercent / 100);
         const double interest = step(step(principal * r) * years);
-        return step.amount(interest, settings);
+        return step.value(interest);
     }
     case CalculatorKind::CompoundInterest: {
         const double principal = step.field(1), ratePercent = step.field(2), years = step.field(3),
@@ -65,7 +62,7 @@ CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, cons
         const double i = step(r / perYear);
         const double f = step(power(step(1 + i), n));
         const double balance = step(principal * f);
-        return step.amount(balance, settings);
+        return step.value(balance);
     }
     case CalculatorKind::EffectiveRate: {
         const double ratePercent = step.field(1), compoundings = step.field(2);
@@ -73,30 +70,40 @@ CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, cons
         const double i = step(r / compoundings);
         const double f = step(power(step(1 + i), compoundings));
         const double rate = step(step(f - 1) * 100);
-        return step.rate(rate, settings);
+        return step.value(rate);
     }
     case CalculatorKind::AmortizedLoan: {
         const double borrowed = step.field(1), ratePercent = step.field(2), payments = step.field(3);
-        const double i = step(step(ratePercent / 100) / 12);
+        const double i = step(monthlyRate(ratePercent));
         const double a = step(borrowed * i);
         const double p = step(power(step(1 + i), -payments));
         const double d = step(1 - p);
         const double payment = step(a / d);
-        return step.amount(payment, settings);
+        return step.value(payment);
     }
     case CalculatorKind::RemainingBalance: {
         const double monthly = step.field(1), ratePercent = step.field(2), payments = step.field(3),
                      made = step.field(4);
-        const double i = step(step(ratePercent / 100) / 12);
+        const double i = step(monthlyRate(ratePercent));
         const double e = step(made - payments);
         const double p = step(power(step(1 + i), e));
         const double d = step(1 - p);
         const double q = step(d / i);
         const double balance = step(monthly * q);
-        return step.amount(balance, settings);
+        return step.value(balance);
     }
     }
-    return CalculationOutcome::failure();
+    return std::nullopt;
+}
+
+CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, const RegionalSettings &settings)
+{
+    const std::optional<double> value = calculateValue(kind, fields);
+    if (!value)
+        return CalculationOutcome::failure();
+    if (kind == CalculatorKind::EffectiveRate)
+        return CalculationOutcome::result(formatFixed(*value, 4, settings, "", " %"));
+    return CalculationOutcome::result(formatFixed(*value, 2, settings, "$ ", ""));
 }
 
 } // namespace calc

@@ -50,4 +50,12 @@ using FieldTexts = std::array<std::string_view, 4>;
 // raised to a fractional power, an overflow), even if a later step would hide it. Underflow to zero is no failure.
 CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, const RegionalSettings &settings);
 
+// The monthly rate of the loan calculators for a yearly rate typed in per cent: (ratePercent / 100) / 12, two
+// double operations in that order.
+double monthlyRate(double ratePercent);
+
+// The value that calculate formats, the same double, or nothing where calculate fails. What is shown to the cent (or,
+// for a rate, to four decimals) is this value rounded as formatFixed rounds it (fixedUnits, numbers.h).
+std::optional<double> calculateValue(CalculatorKind kind, const FieldTexts &fields);
+
 } // namespace calc

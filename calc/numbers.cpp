@@ -333,6 +333,62 @@ char *put(char *out, std::string_view piece)
     return out;
 }
 
+// Lays a number out by the regional settings: the integer digits grouped, the decimal symbol and the decimals
+// (none without decimals), the leading zero below one and the negative form, between the prefix and the suffix.
+std::string layOut(std::string_view integerDigits, std::string_view decimalDigits, bool negative,
+                   const RegionalSettings &settings, std::string_view prefix, std::string_view suffix)
+{
+    const std::size_t places = decimalDigits.size();
+    if (integerDigits == "0" && places > 0 && !settings.leadingZero)
+        integerDigits = {};
+
+    std::string_view signBefore, signAfter;
+    if (negative) {
+        switch (settings.negativeForm) {
+        case NegativeForm::Parentheses:
+            signBefore = "(";
+            signAfter = ")";
+            break;
+        case NegativeForm::LeadingMinus:
+            signBefore = "-";
+            break;
+        case NegativeForm::LeadingMinusBlank:
+            signBefore = "- ";
+            break;
+        case NegativeForm::TrailingMinus:
+            signAfter = "-";
+            break;
+        case NegativeForm::TrailingBlankMinus:
+            signAfter = " -";
+            break;
+        }
+    }
+
+    // The text is measured first and then written in place: one string, and most fit in it with no allocation.
+    const GroupSymbols groups = groupSymbolsFor(integerDigits.size(), settings);
+    const std::size_t length =
+        prefix.size() + signBefore.size() + integerDigits.size() + groups.count * settings.groupSymbol.size() +
+        (places > 0 ? settings.decimalSymbol.size() + places : 0) + signAfter.size() + suffix.size();
+    std::string text(length, '\0');
+    char *out = put(text.data(), prefix);
+    out = put(out, signBefore);
+    for (std::size_t i = 0, next = groups.first, left = groups.count; i < integerDigits.size(); ++i) {
+        if (left > 0 && i == next) {
+            out = put(out, settings.groupSymbol);
+            next += groups.step;
+            --left;
+        }
+        *out++ = integerDigits[i];
+    }
+    if (places > 0) {
+        out = put(out, settings.decimalSymbol);
+        out = put(out, decimalDigits);
+    }
+    out = put(out, signAfter);
+    put(out, suffix);
+    return text;
+}
+
 } // namespace
 
 std::optional<double> readNumber(std::string_view text)
@@ -376,57 +432,66 @@ std::string formatFixed(double value, int decimals, const RegionalSettings &sett
 
     // The rounded digits have exactly `decimals` places after the period, and no period without decimals.
     const auto places = static_cast<std::size_t>(decimals);
-    std::string_view integerDigits = digits.substr(0, places > 0 ? digits.size() - places - 1 : digits.size());
+    const std::string_view integerDigits = digits.substr(0, places > 0 ? digits.size() - places - 1 : digits.size());
     const std::string_view decimalDigits = digits.substr(digits.size() - places);
-    if (integerDigits == "0" && places > 0 && !settings.leadingZero)
-        integerDigits = {};
+    return layOut(integerDigits, decimalDigits, negative, settings, prefix, suffix);
+}
 
-    std::string_view signBefore, signAfter;
-    if (negative) {
-        switch (settings.negativeForm) {
-        case NegativeForm::Parentheses:
-            signBefore = "(";
-            signAfter = ")";
-            break;
-        case NegativeForm::LeadingMinus:
-            signBefore = "-";
-            break;
-        case NegativeForm::LeadingMinusBlank:
-            signBefore = "- ";
-            break;
-        case NegativeForm::TrailingMinus:
-            signAfter = "-";
-            break;
-        case NegativeForm::TrailingBlankMinus:
-            signAfter = " -";
-            break;
-        }
+std::optional<std::int64_t> fixedUnits(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    decimals = std::clamp(decimals, 0, maxUnitDecimals);
+    // Rounded by the very digits that formatFixed writes, so that the two never disagree.
+    std::array<char, 400> buffer;
+    const std::string_view digits = roundedDigits(buffer, std::fabs(value), decimals);
+    std::int64_t units = 0;
+    int count = 0;
+    for (const char c : digits) {
+        if (c == '.')
+            continue;
+        if (units == 0 && c == '0')
+            continue;
+        if (++count > 18)
+            return std::nullopt;
+        units = units * 10 + (c - '0');
     }
+    return std::signbit(value) ? -units : units;
+}
 
-    // The text is measured first and then written in place: one string, and most fit in it with no allocation.
-    const GroupSymbols groups = groupSymbolsFor(integerDigits.size(), settings);
-    const std::size_t length = prefix.size() + signBefore.size() + integerDigits.size() +
-                               groups.count * settings.groupSymbol.size() +
-                               (places > 0 ? settings.decimalSymbol.size() + places : 0) + signAfter.size() +
-                               suffix.size();
-    std::string text(length, '\0');
-    char *out = put(text.data(), prefix);
-    out = put(out, signBefore);
-    for (std::size_t i = 0, next = groups.first, left = groups.count; i < integerDigits.size(); ++i) {
-        if (left > 0 && i == next) {
-            out = put(out, settings.groupSymbol);
-            next += groups.step;
-            --left;
-        }
-        *out++ = integerDigits[i];
-    }
-    if (places > 0) {
-        out = put(out, settings.decimalSymbol);
-        out = put(out, decimalDigits);
-    }
-    out = put(out, signAfter);
-    put(out, suffix);
-    return text;
+std::string formatUnits(std::int64_t units, int decimals, const RegionalSettings &settings, std::string_view prefix,
+                        std::string_view suffix)
+{
+    const auto places = static_cast<std::size_t>(std::clamp(decimals, 0, maxUnitDecimals));
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    std::array<char, 20> written;
+    const char *writtenEnd = std::to_chars(written.data(), written.data() + written.size(), magnitude).ptr;
+    const auto length = static_cast<std::size_t>(writtenEnd - written.data());
+    // Zeros in front where there are no more digits than decimals, so that 5 cents are "0" and "05".
+    std::array<char, 40> padded;
+    const std::size_t zeros = length <= places ? places + 1 - length : 0;
+    std::fill_n(padded.data(), zeros, '0');
+    std::copy_n(written.data(), length, padded.data() + zeros);
+    const std::string_view digits(padded.data(), zeros + length);
+    return layOut(digits.substr(0, digits.size() - places), digits.substr(digits.size() - places), units < 0, settings,
+                  prefix, suffix);
+}
+
+std::string formatCount(double value, const RegionalSettings &settings)
+{
+    if (!std::isfinite(value))
+        return {};
+    // The shortest digits that read back as the same double, never with an exponent.
+    std::array<char, 400> buffer;
+    const char *end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed).ptr;
+    const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t period = digits.find('.');
+    const std::string_view integerDigits = digits.substr(0, period);
+    const std::string_view decimalDigits =
+        period == std::string_view::npos ? std::string_view() : digits.substr(period + 1);
+    return layOut(integerDigits, decimalDigits, std::signbit(value) && value != 0, settings, {}, {});
 }
 
 } // namespace calc

@@ -3,6 +3,7 @@
 #include "regionalsettings.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,5 +53,24 @@ std::string formatFixed(double value, int decimals, const RegionalSettings &sett
 // text still for a value that is not finite.
 std::string formatFixed(double value, int decimals, const RegionalSettings &settings, std::string_view prefix,
                         std::string_view suffix);
+
+// The most decimals fixedUnits and formatUnits take: a whole number of units of up to 18 digits fits in 64 bits.
+constexpr int maxUnitDecimals = 18;
+
+// A finite value rounded to the given number of decimals exactly as formatFixed rounds it, counted in units of its
+// last place: 1647.0095 with 2 decimals gives 164701 (cents), -2.5 with none gives -3. Decimals are clamped to 0 to
+// maxUnitDecimals. Nothing for a value that is not finite or whose rounded digits are more than 18.
+std::optional<std::int64_t> fixedUnits(double value, int decimals);
+
+// A whole number of units of the given decimal place written as formatFixed writes the value they make: 164701
+// with 2 decimals gives "1,647.01" under English (United States) settings, 5 gives "0.05". Exact for every 64-bit
+// integer, with no detour through a double. Decimals are clamped to 0 to maxUnitDecimals.
+std::string formatUnits(std::int64_t units, int decimals, const RegionalSettings &settings,
+                        std::string_view prefix = {}, std::string_view suffix = {});
+
+// A count such as a number of years or of compoundings, with the fewest decimals that give back the same double
+// ("12", "2.5", "0.1"), laid out by the regional settings; never an exponent. The empty text for a value that is not
+// finite.
+std::string formatCount(double value, const RegionalSettings &settings);
 
 } // namespace calc

@@ -248,6 +248,28 @@ double fastPathErrorBound(double t)
     return (absolute(t) + 1) * 0x1p-78;
 }
 
+// The double nearest to an approximation 2^exponent (hi + lo) that lies within `bound` of the true value
+// relatively, when the true value certainly rounds to the same double; nothing when it may not, or when the result
+// is a subnormal or overflows (the slow path rounds those).
+std::optional<double> certainRounding(const ScaledDoubleDouble &e, double bound)
+{
+    const double hi = e.value.hi, lo = e.value.lo;
+    // The double nearest to hi + lo, and how far hi + lo lies from it; the true value rounds to the same double when
+    // that distance plus the error bound stays below half the gap to the neighbour on either side.
+    const double c = hi + lo;
+    const double d = (hi - c) + lo; // hi - c exact
+    const std::uint64_t cBits = bitsOf(c);
+    const int cExponent = static_cast<int>(cBits >> 52) - 1023; // c is near 1: normal
+    const bool powerOfTwo = (cBits & ((std::uint64_t(1) << 52) - 1)) == 0;
+    const double halfGap = twoTo(cExponent - 53 - (powerOfTwo ? 1 : 0));
+    if ((absolute(d) + bound * absolute(hi)) * (1 + 0x1p-40) >= halfGap)
+        return std::nullopt;
+    const int resultExponent = cExponent + e.exponent;
+    if (resultExponent < -1022 || resultExponent > 1023)
+        return std::nullopt;
+    return fromBits(cBits + (static_cast<std::uint64_t>(static_cast<std::int64_t>(e.exponent)) << 52));
+}
+
 // x^y for x > 0 finite, x != 1, y finite and not 0, when the fast path can round it with certainty.
 struct FastPathOutcome {
     bool decided;
@@ -271,23 +293,15 @@ template <bool Fma> [[gnu::always_inline]] inline FastPathOutcome fastPathWith(d
     t.lo += y * logX.lo;
     t = fastTwoSum(t.hi, t.lo);
     const ScaledDoubleDouble e = exponential<Fma>(t);
-    const double hi = e.value.hi, lo = e.value.lo;
+    const std::optional<double> rounded = certainRounding(e, fastPathErrorBound(t.hi));
+    return {rounded.has_value(), rounded.value_or(0), e, logX.hi};
+}
 
-    // The double nearest to hi + lo, and how far hi + lo lies from it; the true value rounds to the same double when
-    // that distance plus the error bound stays below half the gap to the neighbour on either side.
-    const double c = hi + lo;
-    const double d = (hi - c) + lo; // hi - c exact
-    const std::uint64_t cBits = bitsOf(c);
-    const int cExponent = static_cast<int>(cBits >> 52) - 1023; // c is near 1: normal
-    const bool powerOfTwo = (cBits & ((std::uint64_t(1) << 52) - 1)) == 0;
-    const double halfGap = twoTo(cExponent - 53 - (powerOfTwo ? 1 : 0));
-    if ((absolute(d) + fastPathErrorBound(t.hi) * absolute(hi)) * (1 + 0x1p-40) >= halfGap)
-        return {false, 0, e, logX.hi};
-    const int resultExponent = cExponent + e.exponent;
-    if (resultExponent < -1022 || resultExponent > 1023) // subnormal or overflowing: the slow path rounds it
-        return {false, 0, e, logX.hi};
-    return {true, fromBits(cBits + (static_cast<std::uint64_t>(static_cast<std::int64_t>(e.exponent)) << 52)), e,
-            logX.hi};
+// e^x for x within [-745.2, 709.8] and |x| >= 2^-60, when the fast path can round it with certainty: the exponential
+// of the powers, on an exact argument, whose error the same bound covers with room to spare.
+template <bool Fma> [[gnu::always_inline]] inline std::optional<double> fastExponentialWith(double x)
+{
+    return certainRounding(exponential<Fma>({x, 0}), fastPathErrorBound(x));
 }
 
 // The fast path for this processor: on x86-64 with fused multiply-add (Haswell and later), a copy compiled for it,
@@ -302,6 +316,16 @@ template <bool Fma> [[gnu::always_inline]] inline FastPathOutcome fastPathWith(d
 FastPathOutcome fastPathPlain(double x, double y)
 {
     return fastPathWith<false>(x, y);
+}
+#if CALC_POWER_FMA
+[[gnu::target("fma")]] std::optional<double> fastExponentialFma(double x)
+{
+    return fastExponentialWith<true>(x);
+}
+#endif
+std::optional<double> fastExponentialPlain(double x)
+{
+    return fastExponentialWith<false>(x);
 }
 
 std::atomic<bool> useFma{[] {
@@ -320,6 +344,15 @@ FastPathOutcome fastPath(double x, double y)
         return fastPathFma(x, y);
 #endif
     return fastPathPlain(x, y);
+}
+
+std::optional<double> fastExponential(double x)
+{
+#if CALC_POWER_FMA
+    if (useFma.load(std::memory_order_relaxed))
+        return fastExponentialFma(x);
+#endif
+    return fastExponentialPlain(x);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -808,17 +841,14 @@ std::optional<double> boundaryPower(double x, double y)
     return nearestDouble(exactPower(base, n));
 }
 
-double slowPath(double x, double y)
+// The double nearest to the value that approximate(precision) gives within 2^-bits relatively, for bits = 128, 256,
+// 512, ... (precision = bits + 40), as soon as both ends of that interval round to the same double. Ends for every
+// value that is not itself on a rounding boundary.
+template <typename Approximate> double zivRounding(Approximate approximate)
 {
-    slowPathCount.fetch_add(1, std::memory_order_relaxed);
-    if (const std::optional<double> r = boundaryPower(x, y))
-        return *r;
     double best = 0;
     for (std::int64_t bits = 128; bits <= 16384; bits *= 2) {
-        const std::int64_t precision = bits + 40;
-        const Big t = multiply(bigOf(y), logarithm(x, precision), precision);
-        const Big approximation = exponential(t, precision);
-        // Within 2^-bits of x^y: decided when both ends of that interval round to the same double.
+        const Big approximation = approximate(bits + 40);
         Big margin = approximation;
         margin.exponent -= bits;
         const double low = nearestDouble(add(approximation, negated(margin), exact));
@@ -827,7 +857,25 @@ double slowPath(double x, double y)
             return low;
         best = nearestDouble(approximation);
     }
-    return best; // not reached: a power that is not on a boundary is decided long before
+    return best; // not reached: a value that is not on a boundary is decided long before
+}
+
+double slowPath(double x, double y)
+{
+    slowPathCount.fetch_add(1, std::memory_order_relaxed);
+    if (const std::optional<double> r = boundaryPower(x, y))
+        return *r;
+    return zivRounding([x, y](std::int64_t precision) {
+        return exponential(multiply(bigOf(y), logarithm(x, precision), precision), precision);
+    });
+}
+
+// e^x for x within [-745.2, 709.8], x != 0, rounded with certainty. e^x is never a double nor halfway between two
+// for a double x other than 0 (it is transcendental), so the approximations always decide it.
+double slowExponential(double x)
+{
+    slowPathCount.fetch_add(1, std::memory_order_relaxed);
+    return zivRounding([x](std::int64_t precision) { return exponential(bigOf(x), precision); });
 }
 
 // x^y for x > 0 finite, x != 1, y finite and not 0.
@@ -880,6 +928,22 @@ double power(double x, double y)
         return yKind.odd ? -r : r;
     }
     return positivePower(x, y);
+}
+
+double exponential(double x)
+{
+    if (isNaN(x))
+        return x;
+    // e^709.8 overflows and e^-745.2 is below half the least subnormal, with room to spare.
+    if (x > 709.8)
+        return infinity;
+    if (x < -745.2)
+        return 0.0;
+    // |x| < 2^-60: e^x within 2^-59 of 1, nearer to 1 than to either neighbour.
+    if (absolute(x) < 0x1p-60)
+        return 1.0;
+    const std::optional<double> fast = fastExponential(x);
+    return fast ? *fast : slowExponential(x);
 }
 
 namespace testhooks {

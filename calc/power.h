@@ -13,8 +13,15 @@ namespace calc {
 // more precise arithmetic.
 double power(double x, double y);
 
+// e raised to the power x, correctly rounded: the double nearest to the exact value of e^x (never a tie: for a double
+// x other than 0 it is no double and no midpoint), made by the same means as power, so that every platform gives the
+// same double. Gives 1 for 0, inf for x > 709.78 (the overflow) and +inf, 0 or the correctly rounded subnormal far
+// below 1, and a NaN for a NaN.
+double exponential(double x);
+
 namespace testhooks {
-// How many calls have needed the slow path since the program started (for the tests and the benchmark).
+// How many calls of power and exponential have needed the slow path since the program started (for the tests and
+// the benchmark).
 unsigned long long powerSlowPathCount();
 // Whether the fast path uses the processor's fused multiply-add (on x86-64 processors that have it); the tests turn
 // it off to check the other copy too (both give the same results).

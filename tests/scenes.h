@@ -66,6 +66,14 @@ inline QWidget *helpScrolledToItsEnd()
     return help;
 }
 
+// The schedule window of the result of those entries, opened from the link under the result.
+inline QWidget *scheduleOf(int entry, const QStringList &fields)
+{
+    Form1 *form = withCalculator(entry, fields);
+    click(form, "Label14");
+    return openedBy(form, "Label15", "frmSchedule");
+}
+
 } // namespace scenes
 
 inline QList<Scene> everyScene()
@@ -91,5 +99,40 @@ inline QList<Scene> everyScene()
         {"help", [] { return openedBy(mainWindow(), "Label8", "Form2"); }},
         {"help at its end", [] { return helpScrolledToItsEnd(); }},
         {"About", [] { return openedBy(mainWindow(), "Label7", "frmAbout"); }},
+        {"schedule of a loan",
+         [] {
+             return scheduleOf(4, {"200000", "6", "360"});
+         }},
+        {"schedule of a remaining balance",
+         [] {
+             return scheduleOf(5, {"1199.10", "6", "360", "60"});
+         }},
+        // A fraction of a year, which has a sentence of its own in some languages.
+        {"schedule of compound interest",
+         [] {
+             return scheduleOf(2, {"1000", "5", "2.5", "12"});
+         }},
+        {"schedule of simple interest",
+         [] {
+             return scheduleOf(1, {"1000", "5", "10"});
+         }},
+        {"schedule of effective rates",
+         [] {
+             return scheduleOf(3, {"5", "12"});
+         }},
+        // A result that makes no table: a sentence stands in for it.
+        {"schedule refused",
+         [] {
+             return scheduleOf(5, {"1199.10", "6", "360", "60.5"});
+         }},
+        {"schedule of an earlier result",
+         [] {
+             QWidget *schedule = scheduleOf(4, {"200000", "6", "360"});
+             for (QWidget *shown : QApplication::topLevelWidgets()) {
+                 if (auto *form = qobject_cast<Form1 *>(shown))
+                     form->control<TextField>(QStringLiteral("Text1"))->setText(QStringLiteral("100000"));
+             }
+             return schedule;
+         }},
     };
 }

@@ -399,7 +399,8 @@ void TestAccessibility::aShownResultIsCopiedByItsAction()
     QCOMPARE(actions(result())->actionNames(), QStringList{press});
 
     clickResult();
-    QCOMPARE(actions(result())->actionNames(), (QStringList{press, QStringLiteral("Copy")}));
+    QCOMPARE(actions(result())->actionNames(),
+             (QStringList{press, QStringLiteral("Copy"), QStringLiteral("Schedule…")}));
     QGuiApplication::clipboard()->clear();
     actions(result())->doAction(QStringLiteral("Copy"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("$ 1,647.01"));
@@ -635,10 +636,10 @@ void TestAccessibility::controlsAreReadInTheOrderSeen_data()
 
     // The menu column, its entries as they are seen; then the panel: banner, welcome picture, and row by row each
     // row bar, caption and field; the result caption before the result field. The same before and after a choice.
-    const QStringList main = {"Image1", "Label1", "Label2", "Label3", "Label4",  "Label5", "Label8",
-                              "Label7", "Label6", "Image2", "Image3", "Image4",  "Label9", "Text1",
-                              "Image5", "Label10", "Text2", "Image6", "Label11", "Text3", "Image7",
-                              "Label12", "Text4", "Image8", "Label13", "Label14"};
+    const QStringList main = {"Image1",  "Label1",  "Label2", "Label3",  "Label4",  "Label5", "Label8",
+                              "Label7",  "Label6",  "Image2", "Image3",  "Image4",  "Label9", "Text1",
+                              "Image5",  "Label10", "Text2",  "Image6",  "Label11", "Text3",  "Image7",
+                              "Label12", "Text4",   "Image8", "Label13", "Label14", "Label15"};
     QTest::newRow("main window") << QStringList() << "Form1" << main;
     QTest::newRow("main window, a calculator chosen") << QStringList{"fill"} << "Form1" << main;
     // The title and "X", the banner, the glossary with each term before its explanation, the guide picture, and

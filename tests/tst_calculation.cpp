@@ -89,6 +89,8 @@ private slots:
     void failures();
     void powers_data();
     void powers();
+    void exponentials_data();
+    void exponentials();
     void readNumber_data();
     void readNumber();
     void readNumberTooLarge_data();
@@ -96,6 +98,11 @@ private slots:
     void readNumberOfAMegabyte();
     void formatFixed_data();
     void formatFixed();
+    void formatUnits_data();
+    void formatUnits();
+    void fixedUnitsBeyond64Bits();
+    void formatCount_data();
+    void formatCount();
 };
 
 void TestCalculation::results_data()
@@ -255,6 +262,40 @@ void TestCalculation::powers()
         QVERIFY2(std::isnan(result), exactly(result).constData());
     else
         QCOMPARE(exactly(result), exactly(expected));
+}
+
+// The library's exponential, for the continuously compounded rate: correctly rounded, like the powers. The exact
+// values were taken from mpmath (tests/power/check_power.py checks many more).
+void TestCalculation::exponentials_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("e") << 1.0 << 0x1.5bf0a8b145769p+1;
+    QTest::newRow("5 % continuously") << 0.05 << 0x1.0d201a422a433p+0;
+    QTest::newRow("7 % continuously") << 0.07 << 0x1.128fe56b2de6ap+0;
+    QTest::newRow("1/e") << -1.0 << 0x1.78b56362cef38p-2;
+    QTest::newRow("a tiny rate") << 1e-10 << 0x1.000000006df38p+0;
+    QTest::newRow("below 2^-60: 1") << 0x1p-61 << 1.0;
+    QTest::newRow("0") << 0.0 << 1.0;
+    QTest::newRow("e^100") << 100.0 << 0x1.3494a9b171bf5p+144;
+    QTest::newRow("just below the overflow") << 709.782712893384 << 0x1.fffffffffff2ap+1023;
+    QTest::newRow("overflow") << 709.79 << inf;
+    QTest::newRow("infinity") << inf << inf;
+    QTest::newRow("subnormal") << -708.5 << 0x0.e6cf6d08897acp-1022;
+    QTest::newRow("deep subnormal") << -740.0 << 0x0.0000000000055p-1022;
+    QTest::newRow("least subnormal") << -745.1332191019411 << 0x0.0000000000001p-1022;
+    QTest::newRow("underflow to 0") << -745.13321910194122 << 0.0;
+    QTest::newRow("minus infinity") << -inf << 0.0;
+}
+
+void TestCalculation::exponentials()
+{
+    QFETCH(double, x);
+    QFETCH(double, expected);
+
+    QCOMPARE(exactly(calc::exponential(x)), exactly(expected));
 }
 
 void TestCalculation::readNumber_data()
@@ -442,6 +483,77 @@ void TestCalculation::formatFixed()
     QFETCH(QString, expected);
 
     QCOMPARE(QString::fromStdString(calc::formatFixed(value, decimals, settingsNamed(settings))), expected);
+    // Counted in units of the last place, the value is rounded the same way and written the same, exactly.
+    if (std::isfinite(value) && decimals >= 0 && decimals <= calc::maxUnitDecimals && std::fabs(value) < 1e15) {
+        const std::optional<std::int64_t> units = calc::fixedUnits(value, decimals);
+        QVERIFY(units);
+        QCOMPARE(QString::fromStdString(calc::formatUnits(*units, decimals, settingsNamed(settings))), expected);
+    }
+}
+
+// Whole units written exactly, whatever a double would make of them, and rounded values too large for 64 bits.
+void TestCalculation::formatUnits_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("5 cents") << QByteArray("en-US") << qint64(5) << 2 << "0.05";
+    QTest::newRow("5 cents, no leading zero") << QByteArray("no-leading-zero") << qint64(5) << 2 << ".05";
+    QTest::newRow("no cents") << QByteArray("en-US") << qint64(0) << 2 << "0.00";
+    QTest::newRow("beyond a double's exact integers")
+        << QByteArray("en-US") << qint64(9007199254740993) << 2 << "90,071,992,547,409.93";
+    QTest::newRow("the largest") << QByteArray("de-DE") << std::numeric_limits<qint64>::max() << 2
+                                 << "92.233.720.368.547.758,07";
+    QTest::newRow("the smallest") << QByteArray("(1.1)") << std::numeric_limits<qint64>::min() << 4
+                                  << "(922,337,203,685,477.5808)";
+    QTest::newRow("eighteen decimals") << QByteArray("en-US") << qint64(-7) << 18 << "-0.000000000000000007";
+    QTest::newRow("no decimals, grouped") << QByteArray("hi-IN") << qint64(1200000) << 0 << "12,00,000";
+}
+
+void TestCalculation::formatUnits()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(qint64, units);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+
+    QCOMPARE(QString::fromStdString(calc::formatUnits(units, decimals, settingsNamed(settings))), expected);
+}
+
+void TestCalculation::fixedUnitsBeyond64Bits()
+{
+    // More digits than 64 bits hold give nothing, not a wrong number; 18 digits still fit.
+    QVERIFY(!calc::fixedUnits(1e17, 2));
+    QCOMPARE(calc::fixedUnits(1e15, 2), std::optional<std::int64_t>(100'000'000'000'000'000));
+    QVERIFY(!calc::fixedUnits(std::numeric_limits<double>::infinity(), 2));
+    QCOMPARE(calc::fixedUnits(-0.004, 2), std::optional<std::int64_t>(0));
+    QCOMPARE(calc::fixedUnits(-2.5, 0), std::optional<std::int64_t>(-3));
+}
+
+void TestCalculation::formatCount_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("whole") << QByteArray("en-US") << 12.0 << "12";
+    QTest::newRow("fraction") << QByteArray("de-DE") << 2.5 << "2,5";
+    QTest::newRow("shortest digits of 0.1") << QByteArray("en-US") << 0.1 << "0.1";
+    QTest::newRow("grouped") << QByteArray("en-US") << 8760.0 << "8,760";
+    QTest::newRow("no exponent") << QByteArray("no-grouping") << 1e21 << "1000000000000000000000";
+    QTest::newRow("no leading zero") << QByteArray("no-leading-zero") << 0.25 << ".25";
+    QTest::newRow("not finite") << QByteArray("en-US") << std::numeric_limits<double>::infinity() << "";
+}
+
+void TestCalculation::formatCount()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    QCOMPARE(QString::fromStdString(calc::formatCount(value, settingsNamed(settings))), expected);
 }
 
 QTEST_APPLESS_MAIN(TestCalculation)

@@ -291,10 +291,11 @@ void TestForm1::layering()
         frontToBack.append((*it)->objectName());
     // The fields are always in front; among themselves their order does not matter.
     std::sort(frontToBack.begin(), frontToBack.begin() + 4);
-    QCOMPARE(frontToBack, QStringList({"Text1",   "Text2",   "Text3",   "Text4",   "Label14", "Label13", "Label12",
-                                       "Label11", "Label10", "Label9",  "Label8",  "Label7",  "Label6",  "Label5",
-                                       "Label4",  "Label3",  "Label2",  "Label1",  "Image3",  "Image2",  "Image1",
-                                       "Image4",  "Image5",  "Image6",  "Image7",  "Image8"}));
+    // The schedule link under the result band (Label15) lies in front of the labels, behind the fields.
+    QCOMPARE(frontToBack, QStringList({"Text1",   "Text2",   "Text3",   "Text4",  "Label15", "Label14", "Label13",
+                                       "Label12", "Label11", "Label10", "Label9", "Label8",  "Label7",  "Label6",
+                                       "Label5",  "Label4",  "Label3",  "Label2", "Label1",  "Image3",  "Image2",
+                                       "Image1",  "Image4",  "Image5",  "Image6", "Image7",  "Image8"}));
 
     choose(2);
     QCOMPARE(field(1)->font().pointSizeF(), 9.75);
@@ -662,8 +663,8 @@ void TestForm1::dragHandlesShareOneAnchor()
 
 void TestForm1::pointers()
 {
-    const QSet<QString> hand = {"Label1", "Label2", "Label3", "Label4", "Label5",
-                                "Label6", "Label7", "Label8", "Label14"};
+    const QSet<QString> hand = {"Label1", "Label2", "Label3", "Label4",  "Label5",
+                                "Label6", "Label7", "Label8", "Label14", "Label15"};
     for (QWidget *control : m_form->client()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         const QString name = control->objectName();
         Qt::CursorShape expected = hand.contains(name) ? Qt::PointingHandCursor : Qt::ArrowCursor;

@@ -9,6 +9,9 @@
 #include "form2.h"
 #include "label.h"
 #include "scenes.h"
+#include "schedulechart.h"
+#include "scheduletexts.h"
+#include "systemsettings.h"
 #include "textfield.h"
 #include "translation.h"
 #include "twips.h"
@@ -17,6 +20,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QTranslator>
@@ -125,6 +129,38 @@ QStringList unfitTexts(QWidget *window, const QHash<QString, QMargins> &allowed 
                                     .arg(past.top())
                                     .arg(past.right())
                                     .arg(past.bottom()));
+    }
+    // A table's column names, each drawn on one line between margins of 4 pixels, and cut where it is wider.
+    for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!header->isVisibleTo(window) || !header->model())
+            continue;
+        const QString table = header->parentWidget()->objectName();
+        for (int section = 0; section < header->count(); ++section) {
+            const QString name = header->model()->headerData(section, header->orientation()).toString();
+            const int needed = header->fontMetrics().horizontalAdvance(name) + 2 * 4;
+            if (needed > header->sectionSize(section))
+                unfit.append(QStringLiteral("%1's column \"%2\": %3 px in a column of %4")
+                                 .arg(table, name)
+                                 .arg(needed)
+                                 .arg(header->sectionSize(section)));
+        }
+    }
+    // A chart's words: inside the chart, and none drawn over another.
+    for (ScheduleChart *chart : window->findChildren<ScheduleChart *>()) {
+        if (!chart->isVisibleTo(window))
+            continue;
+        // Drawn now, whether or not the screen has asked for it yet.
+        chart->grab();
+        const QList<ScheduleChart::DrawnWords> &words = chart->drawnWords();
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (!QRectF(chart->rect()).contains(words[i].room))
+                unfit.append(QStringLiteral("%1 \"%2\": drawn past the chart").arg(chart->objectName(), words[i].text));
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                if (words[i].room.intersects(words[j].room))
+                    unfit.append(QStringLiteral("%1 \"%2\": drawn over \"%3\"")
+                                     .arg(chart->objectName(), words[i].text, words[j].text));
+            }
+        }
     }
     return unfit;
 }
@@ -309,6 +345,8 @@ private slots:
     void everyTextFits();
     void theGlossaryKeepsItsOrderAndBothEnds_data();
     void theGlossaryKeepsItsOrderAndBothEnds();
+    void everyScheduleSentenceFits_data();
+    void everyScheduleSentenceFits();
     void aLongerExplanationMovesTheRowsBelow();
     void anOverLongTranslationIsFound_data();
     void anOverLongTranslationIsFound();
@@ -441,6 +479,47 @@ void TestLanguages::theGlossaryKeepsItsOrderAndBothEnds()
         QCOMPARE(top(qPrintable(it.key())), it.value());
 }
 
+void TestLanguages::everyScheduleSentenceFits_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : everyLanguage())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The sentences that stand in for a table, most of which no result of the main window leads to, each in the box that
+// shows it; and the sentence of an outdated schedule with the longest result a schedule has.
+void TestLanguages::everyScheduleSentenceFits()
+{
+    QFETCH(QString, language);
+
+    QVERIFY(speak(language));
+    const QList<Scene> scenes = everyScene();
+    const auto refused = std::find_if(scenes.cbegin(), scenes.cend(),
+                                      [](const Scene &scene) { return qstrcmp(scene.name, "schedule refused") == 0; });
+    QVERIFY(refused != scenes.cend());
+    QWidget *window = refused->open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *sentence = window->findChild<Label *>(QStringLiteral("Label3"));
+    auto *heading = window->findChild<Label *>(QStringLiteral("Label2"));
+    QVERIFY(sentence && heading);
+    // The scene shows a refusal, not a table.
+    QVERIFY(!window->findChild<QWidget *>(QStringLiteral("Table1"))->isVisible());
+    const ScheduleTexts words(systemRegionalSettings());
+    QStringList unfit;
+    for (int refusal = int(calc::ScheduleRefusal::NoResult); refusal <= int(calc::ScheduleRefusal::TooLarge);
+         ++refusal) {
+        for (const calc::CalculatorKind kind :
+             {calc::CalculatorKind::AmortizedLoan, calc::CalculatorKind::EffectiveRate}) {
+            sentence->setText(words.refusal(kind, calc::ScheduleRefusal(refusal)));
+            unfit += unfitTexts(window);
+        }
+    }
+    heading->setText(ScheduleTexts::outdated(QStringLiteral("$ 10,000,000,000,000.00")));
+    unfit += unfitTexts(window);
+    unfit.removeDuplicates();
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
+}
+
 // A translation whose explanation needs more lines than its box makes its row taller; the rows below, the end of the
 // yellow column and the guide picture move down, and the arrows reach further.
 void TestLanguages::aLongerExplanationMovesTheRowsBelow()
@@ -506,6 +585,10 @@ void TestLanguages::anOverLongTranslationIsFound_data()
     row("caption", "Form1", "Monthly Payment Amount", "Monatlicher_Zahlungsbetrag_der_Rate", 5, "Label9", "left");
     // The result field's prompt, which keeps to one line: cut short.
     row("prompt", "Form1", "Click to calculate", "Zum Berechnen hier klicken", 1, "Label14", "cut short");
+    // A column name wider than its column, and a chart's title wider than the chart.
+    row("column", "ScheduleTexts", "Balance", "Restschuld nach dieser Rate", 11, "Table1's column", "px in a column");
+    row("chart title", "frmSchedule", "Each year's payments", "Zahlungen jedes einzelnen Jahres, aufgeteilt", 11,
+        "Chart1", "drawn past the chart");
 }
 
 void TestLanguages::anOverLongTranslationIsFound()
@@ -526,13 +609,13 @@ void TestLanguages::anOverLongTranslationIsFound()
     const QStringList unfit = unfitTexts(window);
     QCOMPARE(unfit.size(), 1);
     QVERIFY2(unfit[0].startsWith(label + QStringLiteral(" \"") + translation + QLatin1Char('"')), qPrintable(unfit[0]));
-    if (fault == QLatin1String("cut short")) {
-        QVERIFY2(unfit[0].endsWith(fault), qPrintable(unfit[0]));
+    const QStringList names = {"left", "top", "right", "bottom"};
+    if (!names.contains(fault)) {
+        QVERIFY2(unfit[0].contains(fault), qPrintable(unfit[0]));
     } else {
         static const QRegularExpression past(QStringLiteral("(\\d+) px left, (\\d+) top, (\\d+) right, (\\d+) bottom"));
         const QRegularExpressionMatch sides = past.match(unfit[0]);
         QVERIFY2(sides.hasMatch(), qPrintable(unfit[0]));
-        const QStringList names = {"left", "top", "right", "bottom"};
         for (int side = 0; side < 4; ++side)
             QVERIFY2((sides.captured(side + 1).toInt() > 0) == (names[side] == fault), qPrintable(unfit[0]));
     }

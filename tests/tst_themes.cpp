@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "form2.h"
 #include "frmabout.h"
+#include "frmschedule.h"
 #include "invalid.h"
 #include "label.h"
 #include "readability.h"
@@ -15,8 +16,8 @@
 #include <QApplication>
 #include <QHash>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QtTest>
-
 #include <array>
 
 namespace {
@@ -145,16 +146,20 @@ private slots:
     void theGuidePictureStaysOnALightFace_data();
     void theGuidePictureStaysOnALightFace();
     void backToLightEveryPixelAndTheStateComeBack();
+    void theScheduleTableIsReadable_data();
+    void theScheduleTableIsReadable();
 
 private:
-    // The four windows, the main one with Compound Interest chosen, four numbers typed and the result shown.
+    // The five windows, the main one with Compound Interest chosen, four numbers typed and the result shown, and the
+    // schedule of that result.
     struct Windows {
         QPointer<Form1> main;
         QPointer<Invalid> invalid;
         QPointer<Form2> help;
         QPointer<frmAbout> about;
+        QPointer<frmSchedule> schedule;
 
-        QList<FramelessWindow *> all() const { return {main, invalid, help, about}; }
+        QList<FramelessWindow *> all() const { return {main, invalid, help, about, schedule}; }
         FramelessWindow *byName(const QString &name) const
         {
             for (FramelessWindow *window : all())
@@ -175,8 +180,10 @@ private:
 
 TestThemes::Windows TestThemes::openWindows()
 {
-    Windows windows{new Form1, new Invalid, new Form2, new frmAbout};
+    Windows windows{new Form1, new Invalid, new Form2, new frmAbout, nullptr};
     for (FramelessWindow *window : windows.all()) {
+        if (!window)
+            continue;
         window->show();
         if (!QTest::qWaitForWindowExposed(window))
             qFatal("%s was not shown", qPrintable(window->objectName()));
@@ -186,6 +193,15 @@ TestThemes::Windows TestThemes::openWindows()
     for (int row = 1; row <= 4; ++row)
         QTest::keyClicks(windows.main->control<TextField>(QStringLiteral("Text%1").arg(row)), typed[row - 1]);
     QTest::mouseClick(windows.main->control<Label>(QStringLiteral("Label14")), Qt::LeftButton);
+    // The schedule this main window opens: the one that was not there before.
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QTest::mouseClick(windows.main->control<Label>(QStringLiteral("Label15")), Qt::LeftButton);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *schedule = qobject_cast<frmSchedule *>(widget); schedule && !before.contains(schedule))
+            windows.schedule = schedule;
+    }
+    if (!windows.schedule || !QTest::qWaitForWindowExposed(windows.schedule))
+        qFatal("the schedule was not shown");
     return windows;
 }
 
@@ -265,6 +281,7 @@ void TestThemes::everyTextIsReadable_data()
          {"Label1", "Label6", "Label2", "Label3", "Label9", "Label7", "Label11", "Label13", "Label4", "Label5",
           "Label10", "Label8", "Label12", "Label14"}},
         {"frmAbout", {"Label1", "Label2", "Label3", "Label5", "Label4", "Label6"}},
+        {"frmSchedule", {"Label1", "Label2", "Label3", "Label4"}},
     };
     for (const char *palette : {"light", "dark", "high contrast", "grey text"})
         for (const auto &[window, controls] : texts)
@@ -307,6 +324,10 @@ void TestThemes::aWindowOpenedUnderAPaletteLooksAsOneThatFollowedIt()
     QApplication::setPalette(palettes().value(palette));
     Windows opened = openWindows();
     const auto closeOpened = qScopeGuard([&opened] { closeWindows(opened); });
+    // The schedule just opened has the keyboard, and its table shows its current cell: the one that followed does
+    // not. Without the focus the two are drawn alike.
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
     for (FramelessWindow *followed : m_open.all()) {
         const QImage expected = followed->grab().toImage();
         const QImage actual = opened.byName(followed->objectName())->grab().toImage();
@@ -358,6 +379,36 @@ void TestThemes::backToLightEveryPixelAndTheStateComeBack()
     QCOMPARE(m_open.main->control<Label>(QStringLiteral("Label2"))->foreColor(), QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(m_open.main->control<Label>(QStringLiteral("Label1"))->foreColor(), QColor(0xFF, 0xFF, 0xFF));
     QCOMPARE(m_open.main->control<Label>(QStringLiteral("Label14"))->foreColor(), QColor(0x00, 0x00, 0x00));
+}
+
+void TestThemes::theScheduleTableIsReadable_data()
+{
+    QTest::addColumn<QString>("palette");
+    for (const char *palette : {"light", "dark", "high contrast", "grey text"})
+        QTest::newRow(palette) << QString::fromLatin1(palette);
+}
+
+void TestThemes::theScheduleTableIsReadable()
+{
+    QFETCH(QString, palette);
+
+    // The table's cells, its header, its selection, and the buttons' faces it draws on: each text colour against what
+    // it is drawn on, in the schedule opened under the palette and in the one that followed it.
+    for (frmSchedule *schedule : {openedUnder(palette).schedule.data(), m_open.schedule.data()}) {
+        QApplication::setPalette(palettes().value(palette));
+        auto *table = schedule->control<QTableView>(QStringLiteral("Table1"));
+        const QPalette colours = table->palette();
+        for (const auto &[text, behind] :
+             {std::pair{QPalette::Text, QPalette::Base}, std::pair{QPalette::ButtonText, QPalette::Button},
+              std::pair{QPalette::WindowText, QPalette::Button},
+              std::pair{QPalette::HighlightedText, QPalette::Highlight}}) {
+            const double ratio = readability::contrastRatio(colours.color(text), colours.color(behind));
+            QVERIFY2(ratio >= readability::minimumContrast,
+                     qPrintable(QStringLiteral("%1 on %2: %3:1").arg(int(text)).arg(int(behind)).arg(ratio)));
+        }
+        // The cells stay white, as the window does.
+        QCOMPARE(colours.color(QPalette::Base), QColor(Qt::white));
+    }
 }
 
 QTEST_MAIN(TestThemes)

@@ -140,6 +140,16 @@
         <extracomment>Puts the result on the clipboard.</extracomment>
         <translation>Kopieren</translation>
     </message>
+    <message>
+        <source>Schedule…</source>
+        <extracomment>Opens the window with the table behind the result (every payment, or the balance year by year), its totals and a chart. The &quot;…&quot; says that a window opens.</extracomment>
+        <translation>Übersicht…</translation>
+    </message>
+    <message>
+        <source>How the result comes about: its table, totals and chart</source>
+        <extracomment>Tool tip of the link under a result that opens the schedule window.</extracomment>
+        <translation>Wie das Ergebnis zustande kommt: Tabelle, Summen und Diagramm</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -241,6 +251,245 @@
     </message>
 </context>
 <context>
+    <name>ScheduleTexts</name>
+    <message>
+        <source>No.</source>
+        <extracomment>The columns of a loan&apos;s table: the payment&apos;s number, the payment, the interest and principal parts of it and the balance of the loan left after it.</extracomment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>Zinsanteil</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>The columns of a savings table: the year, the interest earned in it and the savings&apos; balance at its end.
+----------
+The columns of a simple-interest table: the year, the interest of that year, and the principal plus the interest to that year&apos;s end.</extracomment>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>savings</comment>
+        <translation>Guthaben</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Compoundings per Year</source>
+        <extracomment>The columns of the table of effective rates: how many times a year the rate is compounded, and the effective annual rate that gives.</extracomment>
+        <translation>Zinsperioden pro Jahr</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>Effektivzins</translation>
+    </message>
+    <message>
+        <source>continuously</source>
+        <extracomment>In the column of compoundings per year: compounded continuously, without end.</extracomment>
+        <translation>stetig</translation>
+    </message>
+    <message>
+        <source>%1 (entered)</source>
+        <extracomment>The number of compoundings the user typed, marked among the others.</extracomment>
+        <translation>%1 (eingegeben)</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 years</source>
+        <extracomment>A whole number of years (more than one): %1 is the number, written in the user&apos;s number format.</extracomment>
+        <translation>
+            <numerusform>%1 Jahr</numerusform>
+            <numerusform>%1 Jahre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>a fraction</comment>
+        <extracomment>A number of years with a fraction, such as 2.5.</extracomment>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>once a year</source>
+        <translation>einmal im Jahr</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 times a year</source>
+        <extracomment>How often interest is compounded: %1 is a whole number of times (more than one).</extracomment>
+        <translation>
+            <numerusform>%1-mal im Jahr</numerusform>
+            <numerusform>%1-mal im Jahr</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 times a year</source>
+        <comment>a fraction</comment>
+        <extracomment>How often interest is compounded: %1 is a number with a fraction, such as 2.5.</extracomment>
+        <translation>%1-mal im Jahr</translation>
+    </message>
+    <message>
+        <source>Simple interest on %1 at %2 a year for %3</source>
+        <translation>Einfache Zinsen auf %1 zu %2 im Jahr über %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2 a year, compounded %3 for %4</source>
+        <translation>%1 zu %2 im Jahr, %3 verzinst, über %4</translation>
+    </message>
+    <message>
+        <source>A nominal rate of %1 a year, compounded %2</source>
+        <translation>Ein Nominalzins von %1 im Jahr, %2 verzinst</translation>
+    </message>
+    <message>
+        <source>A loan of %1 at %2 a year, repaid in %3 monthly payments</source>
+        <translation>Ein Kredit über %1 zu %2 im Jahr, getilgt in %3 Monatsraten</translation>
+    </message>
+    <message>
+        <source>Monthly payments of %1 at %2 a year: %3 of %4 made, %5 to come</source>
+        <translation>Monatsraten von %1 zu %2 im Jahr: %3 von %4 gezahlt, %5 offen</translation>
+    </message>
+    <message>
+        <source>One payment of %1, %2 of it interest.</source>
+        <translation>Eine Rate von %1, davon %2 Zinsen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2: %3 in all, %4 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2; %3 paid in all, %4 of it interest.</extracomment>
+        <translation>
+            <numerusform>%1 Rate von %2: insgesamt %3, davon %4 Zinsen.</numerusform>
+            <numerusform>%1 Raten von je %2: insgesamt %3, davon %4 Zinsen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2 (the last %3): %4 in all, %5 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2, the last one %3 (it clears the balance); %4 paid in all, %5 of it interest.</extracomment>
+        <translation>
+            <numerusform>%1 Rate von %2 (die letzte %3): insgesamt %4, davon %5 Zinsen.</numerusform>
+            <numerusform>%1 Raten von je %2 (die letzte %3): insgesamt %4, davon %5 Zinsen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 grows to %2 in %3: %4 of interest.</source>
+        <translation>%1 wächst in %3 auf %2: %4 Zinsen.</translation>
+    </message>
+    <message>
+        <source>%1 of interest in %2: %3 with the principal.</source>
+        <translation>%1 Zinsen in %2: %3 mit dem Kapital.</translation>
+    </message>
+    <message>
+        <source>Compounded %1 the rate comes to %2 a year; compounded once a year %3, continuously %4.</source>
+        <translation>%1 verzinst ergibt sich ein Effektivzins von %2; einmal im Jahr verzinst %3, stetig %4.</translation>
+    </message>
+    <message>
+        <source>Made as a lender makes it: each month&apos;s interest rounded to the cent, the last payment clearing the balance.</source>
+        <translation>Wie eine Bank rechnet: die Zinsen jedes Monats auf den Cent gerundet, die letzte Rate tilgt die Restschuld.</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s balance is the result for that many years, rounded to the cent.</source>
+        <translation>Das Guthaben jedes Jahres ist das Ergebnis für so viele Jahre, auf den Cent gerundet.</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s total is the principal and the interest to that year&apos;s end, rounded to the cent.</source>
+        <translation>Der Gesamtbetrag jedes Jahres ist das Kapital mit den Zinsen bis zum Jahresende, auf den Cent gerundet.</translation>
+    </message>
+    <message>
+        <source>The same nominal rate compounded that many times a year; the marked row is the count entered.</source>
+        <translation>Derselbe Nominalzins, so oft im Jahr verzinst; die markierte Zeile ist die eingegebene Anzahl.</translation>
+    </message>
+    <message>
+        <source>These entries give no result, and so no schedule.</source>
+        <translation>Diese Eingaben ergeben kein Ergebnis und daher keine Übersicht.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a whole number of payments from 1 to %1.</source>
+        <translation>Eine Übersicht braucht eine ganze Zahl von Raten von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs the payments made as a whole number from 0 to the number of payments.</source>
+        <translation>Eine Übersicht braucht die gezahlten Raten als ganze Zahl von 0 bis zur Anzahl der Raten.</translation>
+    </message>
+    <message>
+        <source>Every payment has been made: there is no payment left to show.</source>
+        <translation>Alle Raten sind gezahlt: Es bleibt keine Rate zu zeigen.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an amount that is not negative.</source>
+        <translation>Eine Übersicht braucht einen Betrag, der nicht negativ ist.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate that is not negative.</source>
+        <translation>Eine Übersicht braucht einen Zinssatz, der nicht negativ ist.</translation>
+    </message>
+    <message>
+        <source>There is nothing to repay: the balance is %1.</source>
+        <translation>Es ist nichts zu tilgen: Die Restschuld beträgt %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a time of more than 0 and at most %1 years.</source>
+        <translation>Eine Übersicht braucht eine Laufzeit von mehr als 0 und höchstens %1 Jahren.</translation>
+    </message>
+    <message>
+        <source>A schedule needs more than 0 compoundings a year.</source>
+        <translation>Eine Übersicht braucht mehr als 0 Zinsperioden im Jahr.</translation>
+    </message>
+    <message>
+        <source>The payment never repays the loan: it does not cover a month&apos;s interest, so the balance would not fall.</source>
+        <translation>Die Rate tilgt den Kredit nie: Sie deckt nicht einmal die Zinsen eines Monats, die Restschuld würde also nicht sinken.</translation>
+    </message>
+    <message>
+        <source>The rate is too large to compare with other compounding counts.</source>
+        <translation>Der Zinssatz ist zu hoch für einen Vergleich mit anderen Zinsperioden.</translation>
+    </message>
+    <message>
+        <source>The amounts are too large for a schedule, which counts up to %1.</source>
+        <translation>Die Beträge sind zu groß für eine Übersicht, die bis %1 zählt.</translation>
+    </message>
+    <message>
+        <source>These figures belong to the last result, %1: the entries have changed since.</source>
+        <translation>Diese Zahlen gehören zum letzten Ergebnis, %1: Die Eingaben wurden seither geändert.</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3, and each year&apos;s payments split into interest and principal: the interest from %4 in the first year to %5 in the last.</source>
+        <translation>Die Restschuld von %1 bis %2 über %3 und die Raten jedes Jahres, aufgeteilt in Zinsen und Tilgung: die Zinsen von %4 im ersten bis %5 im letzten Jahr.</translation>
+    </message>
+    <message>
+        <source>The balance year by year, from %1 to %2 over %3.</source>
+        <translation>Das Guthaben Jahr für Jahr, von %1 bis %2 über %3.</translation>
+    </message>
+    <message>
+        <source>The principal and the interest to date year by year, from %1 to %2 over %3.</source>
+        <translation>Kapital und Zinsen bis dahin, Jahr für Jahr, von %1 bis %2 über %3.</translation>
+    </message>
+    <message>
+        <source>The effective rate by compoundings per year, from %1 compounded once a year to %2 compounded continuously.</source>
+        <translation>Der Effektivzins nach Zinsperioden pro Jahr, von %1 bei jährlicher bis %2 bei stetiger Verzinsung.</translation>
+    </message>
+</context>
+<context>
     <name>WindowDrag</name>
     <message>
         <source>Move window</source>
@@ -270,6 +519,100 @@
         <source>Close</source>
         <extracomment>The tool tip of the &quot;X&quot; that closes the window.</extracomment>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSchedule</name>
+    <message>
+        <source>Tallimo Schedule</source>
+        <extracomment>The window&apos;s title: the product&apos;s name and the table behind a result (every payment of a loan, or savings year by year).</extracomment>
+        <translation>Tallimo im Detail</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <extracomment>What assistive technology calls the table: every payment of a loan, or savings year by year.</extracomment>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <extracomment>What assistive technology calls the chart beside the table.</extracomment>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Button: puts the whole table on the clipboard.</extracomment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the whole table, to paste into a spreadsheet</source>
+        <translation>Die ganze Tabelle kopieren, zum Einfügen in eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>loan</comment>
+        <extracomment>A loan&apos;s chart: what is still owed at the end of each year.</extracomment>
+        <translation>Restschuld am Jahresende</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s payments</source>
+        <extracomment>A loan&apos;s chart: each year&apos;s payments, split into the part that repays the loan and the interest.</extracomment>
+        <translation>Zahlungen je Jahr</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>Tilgung</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>savings</comment>
+        <extracomment>A savings chart: the deposit with its interest at the end of each year.</extracomment>
+        <translation>Guthaben am Jahresende</translation>
+    </message>
+    <message>
+        <source>Total at each year&apos;s end</source>
+        <extracomment>A simple-interest chart: the principal and the interest to date at the end of each year.</extracomment>
+        <translation>Gesamtbetrag am Jahresende</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>deposit</comment>
+        <extracomment>The parts of a savings chart: the deposit, and the interest earned on it.</extracomment>
+        <translation>Kapital</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>Zinsen</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>Effektivzins</translation>
+    </message>
+    <message>
+        <source>∞</source>
+        <extracomment>Under the bar of the continuously compounded rate, where the others have their number of compoundings per year: the sign of infinity.</extracomment>
+        <translation>∞</translation>
+    </message>
+    <message>
+        <source>Effective rate by compoundings</source>
+        <extracomment>The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and continuously.</extracomment>
+        <translation>Effektivzins nach Zinsperioden</translation>
     </message>
 </context>
 </TS>

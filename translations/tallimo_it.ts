@@ -140,6 +140,16 @@
         <extracomment>Puts the result on the clipboard.</extracomment>
         <translation>Copia</translation>
     </message>
+    <message>
+        <source>Schedule…</source>
+        <extracomment>Opens the window with the table behind the result (every payment, or the balance year by year), its totals and a chart. The &quot;…&quot; says that a window opens.</extracomment>
+        <translation>Dettaglio…</translation>
+    </message>
+    <message>
+        <source>How the result comes about: its table, totals and chart</source>
+        <extracomment>Tool tip of the link under a result that opens the schedule window.</extracomment>
+        <translation>Come si arriva al risultato: tabella, totali e grafico</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -241,6 +251,245 @@
     </message>
 </context>
 <context>
+    <name>ScheduleTexts</name>
+    <message>
+        <source>No.</source>
+        <extracomment>The columns of a loan&apos;s table: the payment&apos;s number, the payment, the interest and principal parts of it and the balance of the loan left after it.</extracomment>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Rata</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>Interessi</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>Quota capitale</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>Residuo</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>The columns of a savings table: the year, the interest earned in it and the savings&apos; balance at its end.
+----------
+The columns of a simple-interest table: the year, the interest of that year, and the principal plus the interest to that year&apos;s end.</extracomment>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>Interessi</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>savings</comment>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Compoundings per Year</source>
+        <extracomment>The columns of the table of effective rates: how many times a year the rate is compounded, and the effective annual rate that gives.</extracomment>
+        <translation>Capitalizzazioni annue</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>Tasso effettivo</translation>
+    </message>
+    <message>
+        <source>continuously</source>
+        <extracomment>In the column of compoundings per year: compounded continuously, without end.</extracomment>
+        <translation>continua</translation>
+    </message>
+    <message>
+        <source>%1 (entered)</source>
+        <extracomment>The number of compoundings the user typed, marked among the others.</extracomment>
+        <translation>%1 (inserito)</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 anno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 years</source>
+        <extracomment>A whole number of years (more than one): %1 is the number, written in the user&apos;s number format.</extracomment>
+        <translation>
+            <numerusform>%1 anno</numerusform>
+            <numerusform>%1 anni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>a fraction</comment>
+        <extracomment>A number of years with a fraction, such as 2.5.</extracomment>
+        <translation>%1 anni</translation>
+    </message>
+    <message>
+        <source>once a year</source>
+        <translation>una volta l&apos;anno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 times a year</source>
+        <extracomment>How often interest is compounded: %1 is a whole number of times (more than one).</extracomment>
+        <translation>
+            <numerusform>%1 volta l&apos;anno</numerusform>
+            <numerusform>%1 volte l&apos;anno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 times a year</source>
+        <comment>a fraction</comment>
+        <extracomment>How often interest is compounded: %1 is a number with a fraction, such as 2.5.</extracomment>
+        <translation>%1 volte l&apos;anno</translation>
+    </message>
+    <message>
+        <source>Simple interest on %1 at %2 a year for %3</source>
+        <translation>Interesse semplice su %1 al %2 annuo per %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2 a year, compounded %3 for %4</source>
+        <translation>%1 al %2 annuo, capitalizzato %3 per %4</translation>
+    </message>
+    <message>
+        <source>A nominal rate of %1 a year, compounded %2</source>
+        <translation>Un tasso nominale del %1 annuo, capitalizzato %2</translation>
+    </message>
+    <message>
+        <source>A loan of %1 at %2 a year, repaid in %3 monthly payments</source>
+        <translation>Un prestito di %1 al %2 annuo, rimborsato in %3 rate mensili</translation>
+    </message>
+    <message>
+        <source>Monthly payments of %1 at %2 a year: %3 of %4 made, %5 to come</source>
+        <translation>Rate mensili di %1 al %2 annuo: %3 pagate su %4, %5 da pagare</translation>
+    </message>
+    <message>
+        <source>One payment of %1, %2 of it interest.</source>
+        <translation>Una rata di %1, di cui %2 di interessi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2: %3 in all, %4 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2; %3 paid in all, %4 of it interest.</extracomment>
+        <translation>
+            <numerusform>%1 rata di %2: %3 in tutto, di cui %4 di interessi.</numerusform>
+            <numerusform>%1 rate di %2: %3 in tutto, di cui %4 di interessi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2 (the last %3): %4 in all, %5 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2, the last one %3 (it clears the balance); %4 paid in all, %5 of it interest.</extracomment>
+        <translation>
+            <numerusform>%1 rata di %2 (l&apos;ultima di %3): %4 in tutto, di cui %5 di interessi.</numerusform>
+            <numerusform>%1 rate di %2 (l&apos;ultima di %3): %4 in tutto, di cui %5 di interessi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 grows to %2 in %3: %4 of interest.</source>
+        <translation>%1 diventa %2 in %3: %4 di interessi.</translation>
+    </message>
+    <message>
+        <source>%1 of interest in %2: %3 with the principal.</source>
+        <translation>%1 di interessi in %2: %3 con il capitale.</translation>
+    </message>
+    <message>
+        <source>Compounded %1 the rate comes to %2 a year; compounded once a year %3, continuously %4.</source>
+        <translation>Capitalizzato %1 il tasso equivale al %2 annuo; capitalizzato una volta l&apos;anno %3, in continuo %4.</translation>
+    </message>
+    <message>
+        <source>Made as a lender makes it: each month&apos;s interest rounded to the cent, the last payment clearing the balance.</source>
+        <translation>Calcolato come fa una banca: gli interessi di ogni mese arrotondati al centesimo, l&apos;ultima rata estingue il debito residuo.</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s balance is the result for that many years, rounded to the cent.</source>
+        <translation>Il saldo di ogni anno è il risultato per quel numero di anni, arrotondato al centesimo.</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s total is the principal and the interest to that year&apos;s end, rounded to the cent.</source>
+        <translation>Il totale di ogni anno è il capitale più gli interessi fino alla fine di quell&apos;anno, arrotondato al centesimo.</translation>
+    </message>
+    <message>
+        <source>The same nominal rate compounded that many times a year; the marked row is the count entered.</source>
+        <translation>Lo stesso tasso nominale capitalizzato quel numero di volte l&apos;anno; la riga evidenziata è quella inserita.</translation>
+    </message>
+    <message>
+        <source>These entries give no result, and so no schedule.</source>
+        <translation>Questi dati non danno alcun risultato, quindi nessun dettaglio.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a whole number of payments from 1 to %1.</source>
+        <translation>Il dettaglio richiede un numero intero di rate da 1 a %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs the payments made as a whole number from 0 to the number of payments.</source>
+        <translation>Il dettaglio richiede le rate pagate come numero intero da 0 al numero di rate.</translation>
+    </message>
+    <message>
+        <source>Every payment has been made: there is no payment left to show.</source>
+        <translation>Tutte le rate sono state pagate: non resta alcuna rata da mostrare.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an amount that is not negative.</source>
+        <translation>Il dettaglio richiede un importo non negativo.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate that is not negative.</source>
+        <translation>Il dettaglio richiede un tasso d&apos;interesse non negativo.</translation>
+    </message>
+    <message>
+        <source>There is nothing to repay: the balance is %1.</source>
+        <translation>Non c&apos;è nulla da rimborsare: il debito residuo è %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a time of more than 0 and at most %1 years.</source>
+        <translation>Il dettaglio richiede una durata maggiore di 0 e al massimo di %1 anni.</translation>
+    </message>
+    <message>
+        <source>A schedule needs more than 0 compoundings a year.</source>
+        <translation>Il dettaglio richiede più di 0 capitalizzazioni annue.</translation>
+    </message>
+    <message>
+        <source>The payment never repays the loan: it does not cover a month&apos;s interest, so the balance would not fall.</source>
+        <translation>La rata non estingue mai il prestito: non copre gli interessi di un mese, quindi il debito residuo non scenderebbe.</translation>
+    </message>
+    <message>
+        <source>The rate is too large to compare with other compounding counts.</source>
+        <translation>Il tasso è troppo alto per confrontarlo con altre capitalizzazioni.</translation>
+    </message>
+    <message>
+        <source>The amounts are too large for a schedule, which counts up to %1.</source>
+        <translation>Gli importi sono troppo grandi per il dettaglio, che conta fino a %1.</translation>
+    </message>
+    <message>
+        <source>These figures belong to the last result, %1: the entries have changed since.</source>
+        <translation>Queste cifre sono dell&apos;ultimo risultato, %1: i dati sono cambiati da allora.</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3, and each year&apos;s payments split into interest and principal: the interest from %4 in the first year to %5 in the last.</source>
+        <translation>Il debito residuo, da %1 a %2 in %3, e le rate di ogni anno divise in interessi e quota capitale: gli interessi da %4 il primo anno a %5 l&apos;ultimo.</translation>
+    </message>
+    <message>
+        <source>The balance year by year, from %1 to %2 over %3.</source>
+        <translation>Il saldo anno per anno, da %1 a %2 in %3.</translation>
+    </message>
+    <message>
+        <source>The principal and the interest to date year by year, from %1 to %2 over %3.</source>
+        <translation>Il capitale e gli interessi maturati anno per anno, da %1 a %2 in %3.</translation>
+    </message>
+    <message>
+        <source>The effective rate by compoundings per year, from %1 compounded once a year to %2 compounded continuously.</source>
+        <translation>Il tasso effettivo per capitalizzazioni annue, dal %1 con capitalizzazione annuale al %2 con capitalizzazione continua.</translation>
+    </message>
+</context>
+<context>
     <name>WindowDrag</name>
     <message>
         <source>Move window</source>
@@ -270,6 +519,100 @@
         <source>Close</source>
         <extracomment>The tool tip of the &quot;X&quot; that closes the window.</extracomment>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>frmSchedule</name>
+    <message>
+        <source>Tallimo Schedule</source>
+        <extracomment>The window&apos;s title: the product&apos;s name and the table behind a result (every payment of a loan, or savings year by year).</extracomment>
+        <translation>Tallimo – Dettaglio</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <extracomment>What assistive technology calls the table: every payment of a loan, or savings year by year.</extracomment>
+        <translation>Dettaglio</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <extracomment>What assistive technology calls the chart beside the table.</extracomment>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Button: puts the whole table on the clipboard.</extracomment>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy the whole table, to paste into a spreadsheet</source>
+        <translation>Copia l&apos;intera tabella, da incollare in un foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>loan</comment>
+        <extracomment>A loan&apos;s chart: what is still owed at the end of each year.</extracomment>
+        <translation>Debito residuo a fine anno</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>Debito residuo</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s payments</source>
+        <extracomment>A loan&apos;s chart: each year&apos;s payments, split into the part that repays the loan and the interest.</extracomment>
+        <translation>Rate di ogni anno</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>Quota capitale</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>Interessi</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>savings</comment>
+        <extracomment>A savings chart: the deposit with its interest at the end of each year.</extracomment>
+        <translation>Saldo a fine anno</translation>
+    </message>
+    <message>
+        <source>Total at each year&apos;s end</source>
+        <extracomment>A simple-interest chart: the principal and the interest to date at the end of each year.</extracomment>
+        <translation>Totale a fine anno</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>deposit</comment>
+        <extracomment>The parts of a savings chart: the deposit, and the interest earned on it.</extracomment>
+        <translation>Capitale</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>Interessi</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>Tasso effettivo</translation>
+    </message>
+    <message>
+        <source>∞</source>
+        <extracomment>Under the bar of the continuously compounded rate, where the others have their number of compoundings per year: the sign of infinity.</extracomment>
+        <translation>∞</translation>
+    </message>
+    <message>
+        <source>Effective rate by compoundings</source>
+        <extracomment>The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and continuously.</extracomment>
+        <translation>Tasso effettivo e capitalizzazioni</translation>
     </message>
 </context>
 </TS>

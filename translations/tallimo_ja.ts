@@ -140,6 +140,16 @@
         <extracomment>Puts the result on the clipboard.</extracomment>
         <translation>コピー</translation>
     </message>
+    <message>
+        <source>Schedule…</source>
+        <extracomment>Opens the window with the table behind the result (every payment, or the balance year by year), its totals and a chart. The &quot;…&quot; says that a window opens.</extracomment>
+        <translation>明細…</translation>
+    </message>
+    <message>
+        <source>How the result comes about: its table, totals and chart</source>
+        <extracomment>Tool tip of the link under a result that opens the schedule window.</extracomment>
+        <translation>結果の内訳：表、合計、グラフ</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -241,6 +251,241 @@
     </message>
 </context>
 <context>
+    <name>ScheduleTexts</name>
+    <message>
+        <source>No.</source>
+        <extracomment>The columns of a loan&apos;s table: the payment&apos;s number, the payment, the interest and principal parts of it and the balance of the loan left after it.</extracomment>
+        <translation>回</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>返済額</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>元金</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>The columns of a savings table: the year, the interest earned in it and the savings&apos; balance at its end.
+----------
+The columns of a simple-interest table: the year, the interest of that year, and the principal plus the interest to that year&apos;s end.</extracomment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>savings</comment>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>元利合計</translation>
+    </message>
+    <message>
+        <source>Compoundings per Year</source>
+        <extracomment>The columns of the table of effective rates: how many times a year the rate is compounded, and the effective annual rate that gives.</extracomment>
+        <translation>年間の複利回数</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>実効年利</translation>
+    </message>
+    <message>
+        <source>continuously</source>
+        <extracomment>In the column of compoundings per year: compounded continuously, without end.</extracomment>
+        <translation>連続</translation>
+    </message>
+    <message>
+        <source>%1 (entered)</source>
+        <extracomment>The number of compoundings the user typed, marked among the others.</extracomment>
+        <translation>%1 (入力値)</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 年</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 years</source>
+        <extracomment>A whole number of years (more than one): %1 is the number, written in the user&apos;s number format.</extracomment>
+        <translation>
+            <numerusform>%1 年</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>a fraction</comment>
+        <extracomment>A number of years with a fraction, such as 2.5.</extracomment>
+        <translation>%1 年</translation>
+    </message>
+    <message>
+        <source>once a year</source>
+        <translation>年 1 回</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 times a year</source>
+        <extracomment>How often interest is compounded: %1 is a whole number of times (more than one).</extracomment>
+        <translation>
+            <numerusform>年 %1 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 times a year</source>
+        <comment>a fraction</comment>
+        <extracomment>How often interest is compounded: %1 is a number with a fraction, such as 2.5.</extracomment>
+        <translation>年 %1 回</translation>
+    </message>
+    <message>
+        <source>Simple interest on %1 at %2 a year for %3</source>
+        <translation>%1、年利 %2、期間 %3 の単利</translation>
+    </message>
+    <message>
+        <source>%1 at %2 a year, compounded %3 for %4</source>
+        <translation>%1、年利 %2、%3の複利、期間 %4</translation>
+    </message>
+    <message>
+        <source>A nominal rate of %1 a year, compounded %2</source>
+        <translation>名目年利 %1、%2の複利</translation>
+    </message>
+    <message>
+        <source>A loan of %1 at %2 a year, repaid in %3 monthly payments</source>
+        <translation>借入額 %1、年利 %2、%3 回の毎月返済</translation>
+    </message>
+    <message>
+        <source>Monthly payments of %1 at %2 a year: %3 of %4 made, %5 to come</source>
+        <translation>毎月 %1 の返済、年利 %2：%4 回のうち %3 回返済済み、残り %5 回</translation>
+    </message>
+    <message>
+        <source>One payment of %1, %2 of it interest.</source>
+        <translation>1 回の返済 %1、うち利息 %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2: %3 in all, %4 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2; %3 paid in all, %4 of it interest.</extracomment>
+        <translation>
+            <numerusform>%2 × %1 回：総返済額 %3、うち利息 %4。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2 (the last %3): %4 in all, %5 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2, the last one %3 (it clears the balance); %4 paid in all, %5 of it interest.</extracomment>
+        <translation>
+            <numerusform>%2 × %1 回 (最終回は %3)：総返済額 %4、うち利息 %5。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 grows to %2 in %3: %4 of interest.</source>
+        <translation>%1 は %3 で %2 に：利息 %4。</translation>
+    </message>
+    <message>
+        <source>%1 of interest in %2: %3 with the principal.</source>
+        <translation>%2 の利息 %1：元利合計 %3。</translation>
+    </message>
+    <message>
+        <source>Compounded %1 the rate comes to %2 a year; compounded once a year %3, continuously %4.</source>
+        <translation>%1の複利では実効年利 %2。年 1 回の複利なら %3、連続複利なら %4。</translation>
+    </message>
+    <message>
+        <source>Made as a lender makes it: each month&apos;s interest rounded to the cent, the last payment clearing the balance.</source>
+        <translation>金融機関と同じ計算：毎月の利息をセント単位で四捨五入し、最終回で残高を精算します。</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s balance is the result for that many years, rounded to the cent.</source>
+        <translation>各年の残高は、その年数での計算結果をセント単位で四捨五入したものです。</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s total is the principal and the interest to that year&apos;s end, rounded to the cent.</source>
+        <translation>各年の元利合計は、元金とその年末までの利息をセント単位で四捨五入したものです。</translation>
+    </message>
+    <message>
+        <source>The same nominal rate compounded that many times a year; the marked row is the count entered.</source>
+        <translation>同じ名目年利をその回数で複利計算した実効年利。印の行が入力した回数です。</translation>
+    </message>
+    <message>
+        <source>These entries give no result, and so no schedule.</source>
+        <translation>この入力では結果が出ないため、明細もありません。</translation>
+    </message>
+    <message>
+        <source>A schedule needs a whole number of payments from 1 to %1.</source>
+        <translation>明細には 1 から %1 までの整数の返済回数が必要です。</translation>
+    </message>
+    <message>
+        <source>A schedule needs the payments made as a whole number from 0 to the number of payments.</source>
+        <translation>明細には 0 から返済回数までの整数の返済済み回数が必要です。</translation>
+    </message>
+    <message>
+        <source>Every payment has been made: there is no payment left to show.</source>
+        <translation>すべて返済済みです：表示する返済はありません。</translation>
+    </message>
+    <message>
+        <source>A schedule needs an amount that is not negative.</source>
+        <translation>明細には負でない金額が必要です。</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate that is not negative.</source>
+        <translation>明細には負でない利率が必要です。</translation>
+    </message>
+    <message>
+        <source>There is nothing to repay: the balance is %1.</source>
+        <translation>返済するものはありません：残高は %1 です。</translation>
+    </message>
+    <message>
+        <source>A schedule needs a time of more than 0 and at most %1 years.</source>
+        <translation>明細には 0 より長く %1 年以下の期間が必要です。</translation>
+    </message>
+    <message>
+        <source>A schedule needs more than 0 compoundings a year.</source>
+        <translation>明細には年 1 回以上の複利回数が必要です。</translation>
+    </message>
+    <message>
+        <source>The payment never repays the loan: it does not cover a month&apos;s interest, so the balance would not fall.</source>
+        <translation>この返済額ではローンを完済できません：1 か月分の利息にも足りず、残高が減りません。</translation>
+    </message>
+    <message>
+        <source>The rate is too large to compare with other compounding counts.</source>
+        <translation>利率が大きすぎて、他の複利回数と比較できません。</translation>
+    </message>
+    <message>
+        <source>The amounts are too large for a schedule, which counts up to %1.</source>
+        <translation>金額が大きすぎて明細にできません (上限 %1)。</translation>
+    </message>
+    <message>
+        <source>These figures belong to the last result, %1: the entries have changed since.</source>
+        <translation>この数字は前回の結果 %1 のものです：その後、入力が変更されました。</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3, and each year&apos;s payments split into interest and principal: the interest from %4 in the first year to %5 in the last.</source>
+        <translation>残高は %3 で %1 から %2 へ。各年の返済額を利息と元金に分けて表示：利息は初年度 %4 から最終年度 %5 まで。</translation>
+    </message>
+    <message>
+        <source>The balance year by year, from %1 to %2 over %3.</source>
+        <translation>年ごとの残高：%3 で %1 から %2 へ。</translation>
+    </message>
+    <message>
+        <source>The principal and the interest to date year by year, from %1 to %2 over %3.</source>
+        <translation>年ごとの元金と累計利息：%3 で %1 から %2 へ。</translation>
+    </message>
+    <message>
+        <source>The effective rate by compoundings per year, from %1 compounded once a year to %2 compounded continuously.</source>
+        <translation>複利回数ごとの実効年利：年 1 回複利の %1 から連続複利の %2 まで。</translation>
+    </message>
+</context>
+<context>
     <name>WindowDrag</name>
     <message>
         <source>Move window</source>
@@ -270,6 +515,100 @@
         <source>Close</source>
         <extracomment>The tool tip of the &quot;X&quot; that closes the window.</extracomment>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>frmSchedule</name>
+    <message>
+        <source>Tallimo Schedule</source>
+        <extracomment>The window&apos;s title: the product&apos;s name and the table behind a result (every payment of a loan, or savings year by year).</extracomment>
+        <translation>Tallimo 明細</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <extracomment>What assistive technology calls the table: every payment of a loan, or savings year by year.</extracomment>
+        <translation>明細</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <extracomment>What assistive technology calls the chart beside the table.</extracomment>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Button: puts the whole table on the clipboard.</extracomment>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy the whole table, to paste into a spreadsheet</source>
+        <translation>表全体をコピーして表計算ソフトに貼り付けます</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window.</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>loan</comment>
+        <extracomment>A loan&apos;s chart: what is still owed at the end of each year.</extracomment>
+        <translation>各年末の残高</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>残高</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s payments</source>
+        <extracomment>A loan&apos;s chart: each year&apos;s payments, split into the part that repays the loan and the interest.</extracomment>
+        <translation>各年の返済額</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>元金</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>savings</comment>
+        <extracomment>A savings chart: the deposit with its interest at the end of each year.</extracomment>
+        <translation>各年末の残高</translation>
+    </message>
+    <message>
+        <source>Total at each year&apos;s end</source>
+        <extracomment>A simple-interest chart: the principal and the interest to date at the end of each year.</extracomment>
+        <translation>各年末の元利合計</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>deposit</comment>
+        <extracomment>The parts of a savings chart: the deposit, and the interest earned on it.</extracomment>
+        <translation>元金</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>利息</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>実効年利</translation>
+    </message>
+    <message>
+        <source>∞</source>
+        <extracomment>Under the bar of the continuously compounded rate, where the others have their number of compoundings per year: the sign of infinity.</extracomment>
+        <translation>∞</translation>
+    </message>
+    <message>
+        <source>Effective rate by compoundings</source>
+        <extracomment>The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and continuously.</extracomment>
+        <translation>複利回数ごとの実効年利</translation>
     </message>
 </context>
 </TS>

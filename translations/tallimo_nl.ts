@@ -140,6 +140,16 @@
         <extracomment>Puts the result on the clipboard.</extracomment>
         <translation>Kopiëren</translation>
     </message>
+    <message>
+        <source>Schedule…</source>
+        <extracomment>Opens the window with the table behind the result (every payment, or the balance year by year), its totals and a chart. The &quot;…&quot; says that a window opens.</extracomment>
+        <translation>Overzicht…</translation>
+    </message>
+    <message>
+        <source>How the result comes about: its table, totals and chart</source>
+        <extracomment>Tool tip of the link under a result that opens the schedule window.</extracomment>
+        <translation>Hoe de uitkomst tot stand komt: tabel, totalen en grafiek</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -241,6 +251,245 @@
     </message>
 </context>
 <context>
+    <name>ScheduleTexts</name>
+    <message>
+        <source>No.</source>
+        <extracomment>The columns of a loan&apos;s table: the payment&apos;s number, the payment, the interest and principal parts of it and the balance of the loan left after it.</extracomment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Termijn</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>Rente</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>Aflossing</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>The columns of a savings table: the year, the interest earned in it and the savings&apos; balance at its end.
+----------
+The columns of a simple-interest table: the year, the interest of that year, and the principal plus the interest to that year&apos;s end.</extracomment>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>Rente</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>savings</comment>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Compoundings per Year</source>
+        <extracomment>The columns of the table of effective rates: how many times a year the rate is compounded, and the effective annual rate that gives.</extracomment>
+        <translation>Rentetermijnen per jaar</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>Effectieve rente</translation>
+    </message>
+    <message>
+        <source>continuously</source>
+        <extracomment>In the column of compoundings per year: compounded continuously, without end.</extracomment>
+        <translation>continu</translation>
+    </message>
+    <message>
+        <source>%1 (entered)</source>
+        <extracomment>The number of compoundings the user typed, marked among the others.</extracomment>
+        <translation>%1 (ingevoerd)</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 jaar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 years</source>
+        <extracomment>A whole number of years (more than one): %1 is the number, written in the user&apos;s number format.</extracomment>
+        <translation>
+            <numerusform>%1 jaar</numerusform>
+            <numerusform>%1 jaar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>a fraction</comment>
+        <extracomment>A number of years with a fraction, such as 2.5.</extracomment>
+        <translation>%1 jaar</translation>
+    </message>
+    <message>
+        <source>once a year</source>
+        <translation>eenmaal per jaar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 times a year</source>
+        <extracomment>How often interest is compounded: %1 is a whole number of times (more than one).</extracomment>
+        <translation>
+            <numerusform>%1 keer per jaar</numerusform>
+            <numerusform>%1 keer per jaar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 times a year</source>
+        <comment>a fraction</comment>
+        <extracomment>How often interest is compounded: %1 is a number with a fraction, such as 2.5.</extracomment>
+        <translation>%1 keer per jaar</translation>
+    </message>
+    <message>
+        <source>Simple interest on %1 at %2 a year for %3</source>
+        <translation>Enkelvoudige rente over %1 tegen %2 per jaar gedurende %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2 a year, compounded %3 for %4</source>
+        <translation>%1 tegen %2 per jaar, %3 bijgeschreven, gedurende %4</translation>
+    </message>
+    <message>
+        <source>A nominal rate of %1 a year, compounded %2</source>
+        <translation>Een nominale rente van %1 per jaar, %2 bijgeschreven</translation>
+    </message>
+    <message>
+        <source>A loan of %1 at %2 a year, repaid in %3 monthly payments</source>
+        <translation>Een lening van %1 tegen %2 per jaar, afgelost in %3 maandtermijnen</translation>
+    </message>
+    <message>
+        <source>Monthly payments of %1 at %2 a year: %3 of %4 made, %5 to come</source>
+        <translation>Maandtermijnen van %1 tegen %2 per jaar: %3 van %4 betaald, nog %5 te gaan</translation>
+    </message>
+    <message>
+        <source>One payment of %1, %2 of it interest.</source>
+        <translation>Eén termijn van %1, waarvan %2 rente.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2: %3 in all, %4 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2; %3 paid in all, %4 of it interest.</extracomment>
+        <translation>
+            <numerusform>%1 termijn van %2: %3 in totaal, waarvan %4 rente.</numerusform>
+            <numerusform>%1 termijnen van %2: %3 in totaal, waarvan %4 rente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2 (the last %3): %4 in all, %5 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2, the last one %3 (it clears the balance); %4 paid in all, %5 of it interest.</extracomment>
+        <translation>
+            <numerusform>%1 termijn van %2 (de laatste %3): %4 in totaal, waarvan %5 rente.</numerusform>
+            <numerusform>%1 termijnen van %2 (de laatste %3): %4 in totaal, waarvan %5 rente.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 grows to %2 in %3: %4 of interest.</source>
+        <translation>%1 groeit in %3 tot %2: %4 rente.</translation>
+    </message>
+    <message>
+        <source>%1 of interest in %2: %3 with the principal.</source>
+        <translation>%1 rente in %2: %3 met de hoofdsom.</translation>
+    </message>
+    <message>
+        <source>Compounded %1 the rate comes to %2 a year; compounded once a year %3, continuously %4.</source>
+        <translation>Bij %1 bijschrijven komt de rente op %2 per jaar; bij eenmaal per jaar op %3, continu op %4.</translation>
+    </message>
+    <message>
+        <source>Made as a lender makes it: each month&apos;s interest rounded to the cent, the last payment clearing the balance.</source>
+        <translation>Berekend zoals een geldverstrekker dat doet: de rente van elke maand afgerond op de cent, de laatste termijn lost de restschuld af.</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s balance is the result for that many years, rounded to the cent.</source>
+        <translation>Het saldo van elk jaar is de uitkomst voor zoveel jaar, afgerond op de cent.</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s total is the principal and the interest to that year&apos;s end, rounded to the cent.</source>
+        <translation>Het totaal van elk jaar is de hoofdsom plus de rente tot het einde van dat jaar, afgerond op de cent.</translation>
+    </message>
+    <message>
+        <source>The same nominal rate compounded that many times a year; the marked row is the count entered.</source>
+        <translation>Dezelfde nominale rente, zo vaak per jaar bijgeschreven; de gemarkeerde rij is het ingevoerde aantal.</translation>
+    </message>
+    <message>
+        <source>These entries give no result, and so no schedule.</source>
+        <translation>Deze invoer geeft geen uitkomst en dus geen overzicht.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a whole number of payments from 1 to %1.</source>
+        <translation>Een overzicht vraagt een geheel aantal termijnen van 1 tot %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs the payments made as a whole number from 0 to the number of payments.</source>
+        <translation>Een overzicht vraagt de betaalde termijnen als geheel getal van 0 tot het aantal termijnen.</translation>
+    </message>
+    <message>
+        <source>Every payment has been made: there is no payment left to show.</source>
+        <translation>Alle termijnen zijn betaald: er is geen termijn meer te tonen.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an amount that is not negative.</source>
+        <translation>Een overzicht vraagt een bedrag dat niet negatief is.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate that is not negative.</source>
+        <translation>Een overzicht vraagt een rente die niet negatief is.</translation>
+    </message>
+    <message>
+        <source>There is nothing to repay: the balance is %1.</source>
+        <translation>Er valt niets af te lossen: de restschuld is %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a time of more than 0 and at most %1 years.</source>
+        <translation>Een overzicht vraagt een looptijd van meer dan 0 en hoogstens %1 jaar.</translation>
+    </message>
+    <message>
+        <source>A schedule needs more than 0 compoundings a year.</source>
+        <translation>Een overzicht vraagt meer dan 0 rentetermijnen per jaar.</translation>
+    </message>
+    <message>
+        <source>The payment never repays the loan: it does not cover a month&apos;s interest, so the balance would not fall.</source>
+        <translation>De termijn lost de lening nooit af: hij dekt de rente van een maand niet, dus de restschuld zou niet dalen.</translation>
+    </message>
+    <message>
+        <source>The rate is too large to compare with other compounding counts.</source>
+        <translation>De rente is te hoog om te vergelijken met andere aantallen rentetermijnen.</translation>
+    </message>
+    <message>
+        <source>The amounts are too large for a schedule, which counts up to %1.</source>
+        <translation>De bedragen zijn te groot voor een overzicht, dat tot %1 telt.</translation>
+    </message>
+    <message>
+        <source>These figures belong to the last result, %1: the entries have changed since.</source>
+        <translation>Deze cijfers horen bij de vorige uitkomst, %1: de invoer is sindsdien gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3, and each year&apos;s payments split into interest and principal: the interest from %4 in the first year to %5 in the last.</source>
+        <translation>De restschuld, van %1 tot %2 in %3, en de termijnen van elk jaar verdeeld in rente en aflossing: de rente van %4 in het eerste jaar tot %5 in het laatste.</translation>
+    </message>
+    <message>
+        <source>The balance year by year, from %1 to %2 over %3.</source>
+        <translation>Het saldo jaar na jaar, van %1 tot %2 in %3.</translation>
+    </message>
+    <message>
+        <source>The principal and the interest to date year by year, from %1 to %2 over %3.</source>
+        <translation>De hoofdsom en de opgebouwde rente jaar na jaar, van %1 tot %2 in %3.</translation>
+    </message>
+    <message>
+        <source>The effective rate by compoundings per year, from %1 compounded once a year to %2 compounded continuously.</source>
+        <translation>De effectieve rente per aantal rentetermijnen, van %1 bij eenmaal per jaar tot %2 bij continu bijschrijven.</translation>
+    </message>
+</context>
+<context>
     <name>WindowDrag</name>
     <message>
         <source>Move window</source>
@@ -270,6 +519,100 @@
         <source>Close</source>
         <extracomment>The tool tip of the &quot;X&quot; that closes the window.</extracomment>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmSchedule</name>
+    <message>
+        <source>Tallimo Schedule</source>
+        <extracomment>The window&apos;s title: the product&apos;s name and the table behind a result (every payment of a loan, or savings year by year).</extracomment>
+        <translation>Tallimo-overzicht</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <extracomment>What assistive technology calls the table: every payment of a loan, or savings year by year.</extracomment>
+        <translation>Overzicht</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <extracomment>What assistive technology calls the chart beside the table.</extracomment>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Button: puts the whole table on the clipboard.</extracomment>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy the whole table, to paste into a spreadsheet</source>
+        <translation>De hele tabel kopiëren, om in een spreadsheet te plakken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window.</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>loan</comment>
+        <extracomment>A loan&apos;s chart: what is still owed at the end of each year.</extracomment>
+        <translation>Restschuld aan het jaareinde</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>Restschuld</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s payments</source>
+        <extracomment>A loan&apos;s chart: each year&apos;s payments, split into the part that repays the loan and the interest.</extracomment>
+        <translation>Termijnen per jaar</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>Aflossing</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>Rente</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>savings</comment>
+        <extracomment>A savings chart: the deposit with its interest at the end of each year.</extracomment>
+        <translation>Saldo aan het jaareinde</translation>
+    </message>
+    <message>
+        <source>Total at each year&apos;s end</source>
+        <extracomment>A simple-interest chart: the principal and the interest to date at the end of each year.</extracomment>
+        <translation>Totaal aan het jaareinde</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>deposit</comment>
+        <extracomment>The parts of a savings chart: the deposit, and the interest earned on it.</extracomment>
+        <translation>Hoofdsom</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>Rente</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>Effectieve rente</translation>
+    </message>
+    <message>
+        <source>∞</source>
+        <extracomment>Under the bar of the continuously compounded rate, where the others have their number of compoundings per year: the sign of infinity.</extracomment>
+        <translation>∞</translation>
+    </message>
+    <message>
+        <source>Effective rate by compoundings</source>
+        <extracomment>The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and continuously.</extracomment>
+        <translation>Effectieve rente naar termijnen</translation>
     </message>
 </context>
 </TS>

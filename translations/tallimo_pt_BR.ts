@@ -140,6 +140,16 @@
         <extracomment>Puts the result on the clipboard.</extracomment>
         <translation>Copiar</translation>
     </message>
+    <message>
+        <source>Schedule…</source>
+        <extracomment>Opens the window with the table behind the result (every payment, or the balance year by year), its totals and a chart. The &quot;…&quot; says that a window opens.</extracomment>
+        <translation>Detalhamento…</translation>
+    </message>
+    <message>
+        <source>How the result comes about: its table, totals and chart</source>
+        <extracomment>Tool tip of the link under a result that opens the schedule window.</extracomment>
+        <translation>Como se chega ao resultado: tabela, totais e gráfico</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -241,6 +251,245 @@
     </message>
 </context>
 <context>
+    <name>ScheduleTexts</name>
+    <message>
+        <source>No.</source>
+        <extracomment>The columns of a loan&apos;s table: the payment&apos;s number, the payment, the interest and principal parts of it and the balance of the loan left after it.</extracomment>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Parcela</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>Amortização</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>Saldo devedor</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <extracomment>The columns of a savings table: the year, the interest earned in it and the savings&apos; balance at its end.
+----------
+The columns of a simple-interest table: the year, the interest of that year, and the principal plus the interest to that year&apos;s end.</extracomment>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>savings</comment>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Compoundings per Year</source>
+        <extracomment>The columns of the table of effective rates: how many times a year the rate is compounded, and the effective annual rate that gives.</extracomment>
+        <translation>Capitalizações por ano</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>Taxa efetiva</translation>
+    </message>
+    <message>
+        <source>continuously</source>
+        <extracomment>In the column of compoundings per year: compounded continuously, without end.</extracomment>
+        <translation>contínua</translation>
+    </message>
+    <message>
+        <source>%1 (entered)</source>
+        <extracomment>The number of compoundings the user typed, marked among the others.</extracomment>
+        <translation>%1 (informado)</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 ano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 years</source>
+        <extracomment>A whole number of years (more than one): %1 is the number, written in the user&apos;s number format.</extracomment>
+        <translation>
+            <numerusform>%1 ano</numerusform>
+            <numerusform>%1 anos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <comment>a fraction</comment>
+        <extracomment>A number of years with a fraction, such as 2.5.</extracomment>
+        <translation>%1 anos</translation>
+    </message>
+    <message>
+        <source>once a year</source>
+        <translation>uma vez por ano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 times a year</source>
+        <extracomment>How often interest is compounded: %1 is a whole number of times (more than one).</extracomment>
+        <translation>
+            <numerusform>%1 vez por ano</numerusform>
+            <numerusform>%1 vezes por ano</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 times a year</source>
+        <comment>a fraction</comment>
+        <extracomment>How often interest is compounded: %1 is a number with a fraction, such as 2.5.</extracomment>
+        <translation>%1 vezes por ano</translation>
+    </message>
+    <message>
+        <source>Simple interest on %1 at %2 a year for %3</source>
+        <translation>Juros simples sobre %1 a %2 ao ano por %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2 a year, compounded %3 for %4</source>
+        <translation>%1 a %2 ao ano, capitalizados %3 por %4</translation>
+    </message>
+    <message>
+        <source>A nominal rate of %1 a year, compounded %2</source>
+        <translation>Uma taxa nominal de %1 ao ano, capitalizada %2</translation>
+    </message>
+    <message>
+        <source>A loan of %1 at %2 a year, repaid in %3 monthly payments</source>
+        <translation>Um financiamento de %1 a %2 ao ano, pago em %3 parcelas mensais</translation>
+    </message>
+    <message>
+        <source>Monthly payments of %1 at %2 a year: %3 of %4 made, %5 to come</source>
+        <translation>Parcelas mensais de %1 a %2 ao ano: %3 de %4 pagas, %5 a pagar</translation>
+    </message>
+    <message>
+        <source>One payment of %1, %2 of it interest.</source>
+        <translation>Uma parcela de %1, %2 dela de juros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2: %3 in all, %4 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2; %3 paid in all, %4 of it interest.</extracomment>
+        <translation>
+            <numerusform>%1 parcela de %2: %3 no total, %4 disso de juros.</numerusform>
+            <numerusform>%1 parcelas de %2: %3 no total, %4 disso de juros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 payments of %2 (the last %3): %4 in all, %5 of it interest.</source>
+        <extracomment>The totals of a loan&apos;s table: %1 payments (more than one) of the amount %2, the last one %3 (it clears the balance); %4 paid in all, %5 of it interest.</extracomment>
+        <translation>
+            <numerusform>%1 parcela de %2 (a última de %3): %4 no total, %5 disso de juros.</numerusform>
+            <numerusform>%1 parcelas de %2 (a última de %3): %4 no total, %5 disso de juros.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 grows to %2 in %3: %4 of interest.</source>
+        <translation>%1 cresce para %2 em %3: %4 de juros.</translation>
+    </message>
+    <message>
+        <source>%1 of interest in %2: %3 with the principal.</source>
+        <translation>%1 de juros em %2: %3 com o capital.</translation>
+    </message>
+    <message>
+        <source>Compounded %1 the rate comes to %2 a year; compounded once a year %3, continuously %4.</source>
+        <translation>Capitalizada %1, a taxa equivale a %2 ao ano; capitalizada uma vez por ano, %3; de forma contínua, %4.</translation>
+    </message>
+    <message>
+        <source>Made as a lender makes it: each month&apos;s interest rounded to the cent, the last payment clearing the balance.</source>
+        <translation>Calculado como um banco calcula: os juros de cada mês arredondados ao centavo, a última parcela quitando o saldo devedor.</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s balance is the result for that many years, rounded to the cent.</source>
+        <translation>O saldo de cada ano é o resultado para esse número de anos, arredondado ao centavo.</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s total is the principal and the interest to that year&apos;s end, rounded to the cent.</source>
+        <translation>O total de cada ano é o capital mais os juros até o fim desse ano, arredondado ao centavo.</translation>
+    </message>
+    <message>
+        <source>The same nominal rate compounded that many times a year; the marked row is the count entered.</source>
+        <translation>A mesma taxa nominal capitalizada esse número de vezes por ano; a linha destacada é a informada.</translation>
+    </message>
+    <message>
+        <source>These entries give no result, and so no schedule.</source>
+        <translation>Estes dados não dão resultado e, portanto, nenhum detalhamento.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a whole number of payments from 1 to %1.</source>
+        <translation>O detalhamento precisa de um número inteiro de parcelas de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs the payments made as a whole number from 0 to the number of payments.</source>
+        <translation>O detalhamento precisa das parcelas pagas como número inteiro de 0 ao número de parcelas.</translation>
+    </message>
+    <message>
+        <source>Every payment has been made: there is no payment left to show.</source>
+        <translation>Todas as parcelas foram pagas: não resta nenhuma parcela para mostrar.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an amount that is not negative.</source>
+        <translation>O detalhamento precisa de um valor que não seja negativo.</translation>
+    </message>
+    <message>
+        <source>A schedule needs an interest rate that is not negative.</source>
+        <translation>O detalhamento precisa de uma taxa de juros que não seja negativa.</translation>
+    </message>
+    <message>
+        <source>There is nothing to repay: the balance is %1.</source>
+        <translation>Não há nada a pagar: o saldo devedor é %1.</translation>
+    </message>
+    <message>
+        <source>A schedule needs a time of more than 0 and at most %1 years.</source>
+        <translation>O detalhamento precisa de um prazo maior que 0 e de no máximo %1 anos.</translation>
+    </message>
+    <message>
+        <source>A schedule needs more than 0 compoundings a year.</source>
+        <translation>O detalhamento precisa de mais de 0 capitalizações por ano.</translation>
+    </message>
+    <message>
+        <source>The payment never repays the loan: it does not cover a month&apos;s interest, so the balance would not fall.</source>
+        <translation>A parcela nunca quita o financiamento: não cobre os juros de um mês, então o saldo devedor não cairia.</translation>
+    </message>
+    <message>
+        <source>The rate is too large to compare with other compounding counts.</source>
+        <translation>A taxa é alta demais para comparar com outras capitalizações.</translation>
+    </message>
+    <message>
+        <source>The amounts are too large for a schedule, which counts up to %1.</source>
+        <translation>Os valores são grandes demais para o detalhamento, que conta até %1.</translation>
+    </message>
+    <message>
+        <source>These figures belong to the last result, %1: the entries have changed since.</source>
+        <translation>Estes números são do último resultado, %1: os dados mudaram desde então.</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3, and each year&apos;s payments split into interest and principal: the interest from %4 in the first year to %5 in the last.</source>
+        <translation>O saldo devedor, de %1 a %2 em %3, e as parcelas de cada ano divididas em juros e amortização: os juros de %4 no primeiro ano a %5 no último.</translation>
+    </message>
+    <message>
+        <source>The balance year by year, from %1 to %2 over %3.</source>
+        <translation>O saldo ano a ano, de %1 a %2 em %3.</translation>
+    </message>
+    <message>
+        <source>The principal and the interest to date year by year, from %1 to %2 over %3.</source>
+        <translation>O capital e os juros acumulados ano a ano, de %1 a %2 em %3.</translation>
+    </message>
+    <message>
+        <source>The effective rate by compoundings per year, from %1 compounded once a year to %2 compounded continuously.</source>
+        <translation>A taxa efetiva por capitalizações ao ano, de %1 com capitalização anual a %2 com capitalização contínua.</translation>
+    </message>
+</context>
+<context>
     <name>WindowDrag</name>
     <message>
         <source>Move window</source>
@@ -270,6 +519,100 @@
         <source>Close</source>
         <extracomment>The tool tip of the &quot;X&quot; that closes the window.</extracomment>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>frmSchedule</name>
+    <message>
+        <source>Tallimo Schedule</source>
+        <extracomment>The window&apos;s title: the product&apos;s name and the table behind a result (every payment of a loan, or savings year by year).</extracomment>
+        <translation>Detalhamento do Tallimo</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <extracomment>What assistive technology calls the table: every payment of a loan, or savings year by year.</extracomment>
+        <translation>Detalhamento</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <extracomment>What assistive technology calls the chart beside the table.</extracomment>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Button: puts the whole table on the clipboard.</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the whole table, to paste into a spreadsheet</source>
+        <translation>Copiar a tabela inteira, para colar em uma planilha</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Button: closes the window.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>loan</comment>
+        <extracomment>A loan&apos;s chart: what is still owed at the end of each year.</extracomment>
+        <translation>Saldo devedor no fim do ano</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <comment>loan</comment>
+        <translation>Saldo devedor</translation>
+    </message>
+    <message>
+        <source>Each year&apos;s payments</source>
+        <extracomment>A loan&apos;s chart: each year&apos;s payments, split into the part that repays the loan and the interest.</extracomment>
+        <translation>Parcelas de cada ano</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>repaid</comment>
+        <translation>Amortização</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>loan</comment>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Balance at each year&apos;s end</source>
+        <comment>savings</comment>
+        <extracomment>A savings chart: the deposit with its interest at the end of each year.</extracomment>
+        <translation>Saldo no fim do ano</translation>
+    </message>
+    <message>
+        <source>Total at each year&apos;s end</source>
+        <extracomment>A simple-interest chart: the principal and the interest to date at the end of each year.</extracomment>
+        <translation>Total no fim do ano</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <comment>deposit</comment>
+        <extracomment>The parts of a savings chart: the deposit, and the interest earned on it.</extracomment>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <comment>savings</comment>
+        <translation>Juros</translation>
+    </message>
+    <message>
+        <source>Effective Rate</source>
+        <translation>Taxa efetiva</translation>
+    </message>
+    <message>
+        <source>∞</source>
+        <extracomment>Under the bar of the continuously compounded rate, where the others have their number of compoundings per year: the sign of infinity.</extracomment>
+        <translation>∞</translation>
+    </message>
+    <message>
+        <source>Effective rate by compoundings</source>
+        <extracomment>The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and continuously.</extracomment>
+        <translation>Taxa efetiva por capitalizações</translation>
     </message>
 </context>
 </TS>

@@ -7,14 +7,18 @@
 // A case is one line of 11 columns separated by tabs:
 //   kind  decimal-symbol  group-symbol  primary-group-size  secondary-group-size  leading-zero  negative-form
 //   field-1  field-2  field-3  field-4
-// kind is 0 to 4 (Simple Interest, Compound Interest, Effective Rate, Amortized Loan, Remaining Balance), the sizes
-// are integers, leading-zero is 0 or 1 and negative-form 0 to 4 (the order of calc::NegativeForm). The texts are
-// written with escapes so that any byte can be given: \\ \t \n \r and \xHH. The result is the result text, escaped
-// the same way, or "failure" (a result text never is: it holds a digit). A line that is not a case gives "error".
+// kind is 0 to 4 (Simple Interest, Compound Interest, Effective Rate, Amortized Loan, Remaining Balance), or 5 to 9
+// for the table behind the same calculator's result (calc/schedule.h); the sizes are integers, leading-zero is 0 or
+// 1 and negative-form 0 to 4 (the order of calc::NegativeForm). The texts are written with escapes so that any byte
+// can be given: \\ \t \n \r and \xHH. The result is the result text, escaped the same way, or "failure" (a result
+// text never is: it holds a digit). A table gives its rows' cells as shown, a tab, and the same as copied (plain),
+// each with a tab between cells and a line feed after each row and escaped; or "refused" and the refusal's number.
+// A line that is not a case gives "error".
 // Both files are read and written as bytes, on Windows too.
 
 #include "calculation.h"
 #include "regionalsettings.h"
+#include "schedule.h"
 
 #include <array>
 #include <cstdio>
@@ -118,6 +122,29 @@ std::optional<int> integer(const std::string &text, int low, int high)
     return value;
 }
 
+// A table's cells: a tab between cells, a line feed after each row.
+std::string tableText(const std::vector<std::vector<std::string>> &cells)
+{
+    std::string text;
+    for (const auto &row : cells) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                text += '\t';
+            text += row[i];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string scheduleText(const calc::Schedule &schedule, const calc::RegionalSettings &settings)
+{
+    if (schedule.refused())
+        return "refused " + std::to_string(static_cast<int>(schedule.refusal));
+    return escape(tableText(calc::scheduleCells(schedule, settings, calc::Figures::Shown))) + "\t" +
+           escape(tableText(calc::scheduleCells(schedule, settings, calc::Figures::Plain)));
+}
+
 std::string runCase(const std::string &line)
 {
     std::vector<std::string> columns(1);
@@ -136,7 +163,7 @@ std::string runCase(const std::string &line)
             return "error";
         texts[i] = *text;
     }
-    const auto kind = integer(texts[0], 0, 4), primary = integer(texts[3], 0, 99), secondary = integer(texts[4], 0, 99),
+    const auto kind = integer(texts[0], 0, 9), primary = integer(texts[3], 0, 99), secondary = integer(texts[4], 0, 99),
                leadingZero = integer(texts[5], 0, 1), negative = integer(texts[6], 0, 4);
     if (!kind || !primary || !secondary || !leadingZero || !negative)
         return "error";
@@ -148,6 +175,8 @@ std::string runCase(const std::string &line)
     settings.leadingZero = *leadingZero == 1;
     settings.negativeForm = static_cast<calc::NegativeForm>(*negative);
     const calc::FieldTexts fields{texts[7], texts[8], texts[9], texts[10]};
+    if (*kind >= 5)
+        return scheduleText(calc::schedule(static_cast<calc::CalculatorKind>(*kind - 5), fields), settings);
     const calc::CalculationOutcome outcome =
         calc::calculate(static_cast<calc::CalculatorKind>(*kind), fields, settings);
     return outcome.failed() ? std::string("failure") : escape(outcome.text());

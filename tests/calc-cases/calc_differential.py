@@ -24,6 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate_cases  # noqa: E402
 
 KIND_NAMES = ["Simple Interest", "Compound Interest", "Effective Rate", "Amortized Loan", "Remaining Balance"]
+KIND_NAMES += ["tables of " + name for name in KIND_NAMES]
 MINGW_RUNTIME_FOLDERS = ["/usr/lib/gcc/x86_64-w64-mingw32/12-posix", "/usr/x86_64-w64-mingw32/lib"]
 
 
@@ -77,18 +78,21 @@ def main():
 
     failures = collections.Counter()
     results = collections.Counter()
+    rows = 0
     differences = []
     for case, ref, cand in zip(case_lines, reference, candidate):
-        kind = KIND_NAMES[int(case[:1])] if case[:1].isdigit() and int(case[:1]) < 5 else "?"
-        (failures if ref == b"failure" else results)[kind] += 1
+        kind = KIND_NAMES[int(case[:1])] if case[:1].isdigit() else "?"
+        (failures if ref == b"failure" or ref.startswith(b"refused") else results)[kind] += 1
+        if case[:1].isdigit() and int(case[:1]) >= 5:
+            rows += ref.count(b"\\n") // 2
         if ref != cand:
             differences.append((case, ref, cand))
     with open(os.path.join(work, "differences.txt"), "wb") as f:
         for case, ref, cand in differences:
             f.write(b"case:      " + case + b"\nreference: " + ref + b"\ncandidate: " + cand + b"\n\n")
 
-    print("%d cases (seed %d): %s" % (len(case_lines), args.seed, ", ".join(
-        "%s %d results and %d failures" % (k, results[k], failures[k]) for k in KIND_NAMES)))
+    print("%d cases (seed %d): %s; %d rows of tables" % (len(case_lines), args.seed, ", ".join(
+        "%s %d results and %d failures" % (k, results[k], failures[k]) for k in KIND_NAMES), rows))
     ok = True
     if len(reference) != len(case_lines) or len(candidate) != len(case_lines):
         print("line counts differ: %d cases, %d reference results, %d candidate results" %

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Writes a large, seeded set of cases for calc-cases (calc_cases.cpp tells the format), one per line.
 
-  generate_cases.py [--count N] [--seed S] OUTPUT
+  generate_cases.py [--count N] [--seed S] [--schedules M] OUTPUT
 
 The same count and seed give the same file, byte for byte. The cases mix every calculator and several regional
 settings with what people type and what they should not: realistic and extreme loans, typed numbers with decimals,
 grouping, blanks, per cent signs and exponents, &H and &O integers, empty fields, junk and invalid UTF-8, numbers
-too large for a double, long digit strings and values that lie halfway between two results.
+too large for a double, long digit strings and values that lie halfway between two results. After them come M
+tables behind results (kinds 5 to 9; count / 100 unless given): mostly realistic loans and savings, every row of
+which is compared, and some entries that the tables refuse.
 """
 
 import argparse
@@ -231,7 +233,22 @@ FIXED = [
 ]
 
 
-def generate(count, seed):
+def schedule_fields(rnd, kind):
+    """Entries for the table behind a result: mostly realistic, some at the limits or refused."""
+    k = rnd.random()
+    if k < 0.75:
+        fields = realistic_loan(rnd, kind)
+        if kind in (3, 4) and rnd.random() < 0.2:  # up to the most payments
+            fields[2] = str(rnd.choice([1200, 1199, rnd.randint(600, 1200)]))
+            if kind == 4:
+                fields[3] = str(rnd.randint(0, int(fields[2])))
+        return fields
+    if k < 0.85:
+        return formula_edge(rnd, kind)
+    return extreme_loan(rnd, kind)
+
+
+def generate(count, seed, schedules=None):
     rnd = random.Random(seed)
     names = list(SETTINGS)
     lines = []
@@ -260,6 +277,13 @@ def generate(count, seed):
         else:
             fields = [any_field(rnd) for _ in range(4)]
         add(kind, fields, rnd.choice(names))
+    # The tables come after, from a generator of their own, so that the cases above stay as they were.
+    rnd = random.Random(seed + 1)
+    for kind, fields in FIXED:
+        add(kind + 5, fields, "en-US")
+    for _ in range(count // 100 if schedules is None else schedules):
+        kind = rnd.choice(KINDS)
+        add(kind + 5, schedule_fields(rnd, kind), rnd.choice(names))
     return "".join(line + "\n" for line in lines)
 
 
@@ -267,10 +291,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--count", type=int, default=100000)
     parser.add_argument("--seed", type=int, default=18)
+    parser.add_argument("--schedules", type=int)
     parser.add_argument("output")
     args = parser.parse_args()
     with open(args.output, "w", encoding="ascii", newline="\n") as f:
-        f.write(generate(args.count, args.seed))
+        f.write(generate(args.count, args.seed, args.schedules))
 
 
 if __name__ == "__main__":

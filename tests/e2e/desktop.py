@@ -172,7 +172,11 @@ class Desktop:
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True, timeout=30)
 
     def move_pointer(self, x, y):
-        self.xdotool("mousemove", "--sync", x, y)
+        # xdotool's --sync waits for the pointer to move, and so about 15 s when it is already there.
+        where = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, capture_output=True,
+                               text=True, check=True, timeout=30).stdout
+        if f"X={x}\nY={y}\n" not in where:
+            self.xdotool("mousemove", "--sync", x, y)
 
     def press(self, button=1):
         self.xdotool("mousedown", button)

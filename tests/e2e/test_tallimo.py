@@ -14,6 +14,11 @@ import subprocess
 import sys
 import unittest
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
 sys.dont_write_bytecode = True  # the source tree stays as it is checked out
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -85,6 +90,19 @@ INVALID_CLOSE = (2520, 1680, 855, 320)
 SCROLL_UP = (7960, 2040, 315, 480)
 SCROLL_DOWN = (7965, 4100, 315, 480)
 GLOSSARY_SPOT = (3000, 1920, 4215, 735)  # where the explanation of compounding first is
+# ... of the schedule window, and the link to it under the main window's result.
+SCHEDULE_LINK = (6720, 5430, 1695, 255)
+SCHEDULE_SIZE = (742, 458)
+SCHEDULE_BANNER = (5400, 60, 5400, 400)  # a bare part of the banner, right of the title
+SCHEDULE_TABLE = (240, 1560, 6780, 4500)
+SCHEDULE_COPY = (7920, 6240, 1215, 375)
+SCHEDULE_CLOSE = (9645, 6240, 1215, 375)
+# The 200,000 loan at 6 % over 360 payments as Copy puts it on the clipboard: its first rows and its last.
+LOAN = ["200000", "6", "360"]
+LOAN_TABLE_START = ("No.\tPayment\tInterest\tPrincipal\tBalance\n"
+                    "1\t1199.10\t1000.00\t199.10\t199800.90\n"
+                    "2\t1199.10\t999.00\t200.10\t199600.80\n")
+LOAN_TABLE_END = "360\t1200.14\t5.97\t1194.17\t0.00\n"
 
 
 class ProgramTest(unittest.TestCase):
@@ -174,6 +192,62 @@ class ProgramTest(unittest.TestCase):
         settle(0.3)  # the third notch goes no further than the first place
         self.assertEqual(self.reader.extents(term)[1], top)
         return self.shot("wheel turned back")
+
+    # The schedule window ---------------------------------------------------------------------------------------------
+
+    def schedule_window(self, count):
+        """The schedule window, once the program has count windows and the screen reader finds its table; gives the
+        window on the screen and its accessible."""
+        # Found by its role and name, without walking through the hundreds of cells of its table.
+        accessible = self.reader.wait_for(
+            lambda: next((w for w in self.reader.children(self.app)
+                          if (w.get_role_name(), w.get_name()) == ("dialog", "Tallimo Schedule")), None),
+            "the schedule window")
+        ids = self.wait_for_windows(count)
+        window = next((i for i in ids if (self.desktop.window_info(i)["width"], self.desktop.window_info(i)["height"])
+                       == SCHEDULE_SIZE), None)
+        self.assertIsNotNone(window, "no window of the schedule's size")
+        self.desktop.wait_until_drawn(window)
+        return Window(self.desktop, window), accessible
+
+    def schedule_controls(self, schedule):
+        """The schedule window's controls as (role, name, accessible), in the order a screen reader meets them, without
+        walking into the table's hundreds of cells."""
+        found = []
+
+        def walk(node):
+            for child in self.reader.children(node):
+                role = child.get_role_name()
+                if self.reader.showing(child) and child.get_name():
+                    found.append((role, child.get_name(), child))
+                if role != "table":
+                    walk(child)
+
+        walk(schedule)
+        return found
+
+    def schedule_label(self, schedule, start):
+        """The text of the schedule's label that begins so, once there is one."""
+        return self.reader.wait_for(
+            lambda: next((name for role, name, _ in self.schedule_controls(schedule)
+                          if role == "label" and name.startswith(start)), None), f"a label '{start}…'")
+
+    def read_table(self, schedule):
+        """The schedule's table through the screen reader's table interface: its size, column names, and a way to
+        read any cell."""
+        table = self.reader.wait_for(lambda: next((node for role, name, node in self.schedule_controls(schedule)
+                                                   if (role, name) == ("table", "Schedule")), None), "the table")
+        columns = Atspi.Table.get_n_columns(table)
+        return (Atspi.Table.get_n_rows(table), [Atspi.Table.get_column_description(table, c) for c in range(columns)],
+                lambda row, column: Atspi.Table.get_accessible_at(table, row, column).get_name())
+
+    def assert_schedule_copies(self, schedule, copy, start, end, lines):
+        """Copy puts the whole table on the clipboard: its first rows, its last and the number of its lines."""
+        self.click(schedule, copy)
+        copied = self.reader.wait_for(lambda: (lambda text: text if text.startswith(start) else None)(self.paste()),
+                                      "the table on the clipboard")
+        self.assertTrue(copied.endswith(end), copied[-200:])
+        self.assertEqual(copied.count("\n"), lines)
 
     def exit_status(self, timeout=20):
         try:
@@ -335,9 +409,9 @@ class TallimoTest(ProgramTest):
                 ids = self.wait_for_windows(2)
                 menu = Window(self.desktop, next(i for i in ids if i != self.window.id))
                 self.shot(f"{title} menu")
-                # Copy is the menu's only entry, so its middle is on Copy.
+                # Copy is the menu's first entry of two, above Schedule….
                 info = menu.info()
-                self.desktop.click(info["x"] + info["width"] // 2, info["y"] + info["height"] // 2)
+                self.desktop.click(info["x"] + info["width"] // 2, info["y"] + info["height"] // 4)
                 self.wait_for_windows(1)
                 self.assertEqual(self.clipboard(), result)
 
@@ -350,6 +424,95 @@ class TallimoTest(ProgramTest):
     def clipboard(self):
         return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env, capture_output=True,
                               text=True, check=True, timeout=30).stdout
+
+    def paste(self):
+        """The clipboard's text, or nothing while no program offers one."""
+        return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env, capture_output=True,
+                              text=True, timeout=30).stdout
+
+    def test_the_schedule_opens_from_the_result_menu_reads_as_a_table_copies_and_drags(self):
+        self.choose(4, LOAN)
+        self.click(self.window, RESULT)
+        self.wait_for_result("Loan Payment", "$ 1,199.10")
+        # The menu's second entry, below Copy.
+        self.click(self.window, RESULT, button=3)
+        ids = self.wait_for_windows(2)
+        menu = Window(self.desktop, next(i for i in ids if i != self.window.id)).info()
+        self.shot("result menu")
+        self.desktop.click(menu["x"] + menu["width"] // 2, menu["y"] + menu["height"] * 3 // 4)
+        schedule, accessible = self.schedule_window(2)
+        self.shot("schedule")
+        info = schedule.info()
+        self.assertLessEqual(abs(info["x"] + info["width"] / 2 - Desktop.width / 2), 1, info)
+        self.assertLessEqual(abs(info["y"] + info["height"] / 2 - Desktop.height / 2), 1, info)
+        self.assertTrue(info["parent_is_root"], info)
+
+        # A screen reader reads a table with column headers, cell by cell.
+        rows, columns, cell = self.read_table(accessible)
+        self.assertEqual((rows, columns), (360, ["No.", "Payment", "Interest", "Principal", "Balance"]))
+        self.assertEqual([cell(0, c) for c in range(5)], ["1", "$ 1,199.10", "$ 1,000.00", "$ 199.10", "$ 199,800.90"])
+        self.assertEqual(cell(359, 1), "$ 1,200.14")
+        self.assertEqual(self.schedule_label(accessible, "360 payments"),
+                         "360 payments of $ 1,199.10 (the last $ 1,200.14): $ 431,677.04 in all, $ 231,677.04 of it "
+                         "interest.")
+
+        # Copy, and Ctrl+C in the table, put the whole table on the clipboard.
+        self.assert_schedule_copies(schedule, SCHEDULE_COPY, LOAN_TABLE_START, LOAN_TABLE_END, 361)
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="left from before", text=True,
+                       env=self.desktop.env, check=True, timeout=30)
+        self.reader.wait_for(lambda: self.paste() == "left from before", "the clipboard to change hands")
+        x, y, _, _ = schedule.area_of(*SCHEDULE_TABLE)
+        self.desktop.click(x + 200, y + 60)
+        self.desktop.xdotool("key", "ctrl+c")
+        self.reader.wait_for(lambda: self.paste().startswith(LOAN_TABLE_START), "Ctrl+C's table on the clipboard")
+
+        # Dragged by its banner, it moves by the distance dragged.
+        start = schedule.origin()
+        self.desktop.drag(schedule.centre_of(*SCHEDULE_BANNER), (-120, 70))
+        moved = (start[0] - 120, start[1] + 70)
+        self.reader.wait_for(lambda: schedule.origin() == moved, f"the schedule to move to {moved}")
+        self.shot("schedule moved")
+
+        self.click(schedule, SCHEDULE_CLOSE)
+        self.wait_for_windows(1)
+
+    def test_the_schedule_opens_by_its_action_and_link_follows_the_result_and_exit_ends_the_program(self):
+        self.choose(2, ["1000", "5", "10", "12"])
+        self.click(self.window, RESULT)
+        self.wait_for_result("Balance", "$ 1,647.01")
+        # A screen reader's user opens it by the result field's action.
+        self.reader.act(self.result_field("Balance"), "Schedule…")
+        schedule, accessible = self.schedule_window(2)
+        # Read as seen: the title and banner, the words above the table, the table, the chart beside it, the note
+        # under the table, Copy and Close.
+        seen = self.schedule_controls(accessible)
+        self.assertEqual([(role, name) for role, name, _ in seen],
+                         [("label", "Tallimo Schedule"), ("filler", "Move window"),
+                          ("label", "$ 1,000.00 at 5 % a year, compounded 12 times a year for 10 years"),
+                          ("label", "$ 1,000.00 grows to $ 1,647.01 in 10 years: $ 647.01 of interest."),
+                          ("table", "Schedule"), ("chart", "Chart"),
+                          ("label", "Each year's balance is the result for that many years, rounded to the cent."),
+                          ("push button", "Copy"), ("push button", "Close")])
+        self.assertEqual(self.reader.description(seen[5][2]),
+                         "The balance year by year, from $ 1,000.00 to $ 1,647.01 over 10 years.")
+        self.click(schedule, SCHEDULE_CLOSE)
+        self.wait_for_windows(1)
+
+        # The link under the result opens it too. It covers the main window, which is used through the screen reader
+        # meanwhile: a new entry leaves the schedule saying whose figures it shows, and a new result replaces them.
+        self.click(self.window, SCHEDULE_LINK)
+        schedule, accessible = self.schedule_window(2)
+        self.reader.write(self.reader.control(self.main, "text", "Time in Years"), "100")
+        self.assertEqual(self.schedule_label(accessible, "These figures"),
+                         "These figures belong to the last result, $ 1,647.01: the entries have changed since.")
+        self.reader.act(self.result_field("Balance"))
+        self.reader.wait_for(lambda: self.read_table(accessible)[0] == 100, "the table of 100 years")
+        self.shot("schedule of 100 years")
+
+        # Exit, pressed where the schedule does not cover it, closes the schedule with the main window, and the
+        # program ends.
+        self.reader.act(self.reader.control(self.main, "menu item", "Exit"))
+        self.assertEqual(self.exit_status(), 0)
 
     def test_dragging_the_banner_or_the_menu_moves_the_window_by_the_drag_distance(self):
         for handle, place, by in (("banner", BANNER, (-120, 70)), ("menu", MENU_PICTURE_SPOT, (90, -60))):

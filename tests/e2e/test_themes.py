@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Every text of Tallimo's four windows can be read under the desktop's light, dark and high-contrast themes, on a
+"""Every text of Tallimo's five windows can be read under the desktop's light, dark and high-contrast themes, on a
 real X server: the program follows the GTK theme through Qt's GTK platform theme (qt6-gtk-platformtheme, with the
 themes of gnome-themes-extra), its windows are photographed, and the contrast of each text's glyphs with what lies
 behind them is measured on the pixels (WCAG 2; at least 4.5:1).
@@ -19,7 +19,8 @@ sys.dont_write_bytecode = True  # the source tree stays as it is checked out
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
-from test_tallimo import ABOUT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT, Window  # noqa: E402
+from test_tallimo import (ABOUT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT, SCHEDULE_CLOSE,  # noqa: E402
+                          SCHEDULE_COPY, SCHEDULE_LINK, Window)
 
 PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-themes"))
@@ -50,6 +51,11 @@ TEXTS = {
     "invalid": {
         "Label1": ((240, 120, 1455, 255), 0), "Label3": ((720, 1080, 2055, 255), 0),
         "Label2": (INVALID_CLOSE, 1),
+    },
+    "schedule": {
+        "Label1": ((240, 120, 4935, 300), 0), "Label2": ((240, 660, 10620, 255), 0),
+        "Label3": ((240, 960, 10620, 495), 0), "Label4": ((240, 6180, 7440, 480), 0),
+        "Button1": (SCHEDULE_COPY, 2), "Button2": (SCHEDULE_CLOSE, 2),
     },
 }
 HELP_CLOSE = (7800, 90, 375, 375)
@@ -233,6 +239,15 @@ class ThemeTest(unittest.TestCase):
                 # The keyboard focus goes to the desktop, so that no blinking text cursor stands in a field.
                 self.desktop.xdotool("windowfocus", self.root_window())
                 table += self.measure_texts(theme, "main", main, self.photograph(main, f"{theme}-main"))
+
+                # The schedule of that result, from the link under it; its Close closes it.
+                self.desktop.click(*main.centre_of(*SCHEDULE_LINK))
+                schedule = self.new_window(program, [main.id])
+                self.desktop.xdotool("windowfocus", self.root_window())
+                table += self.measure_texts(theme, "schedule", schedule,
+                                            self.photograph(schedule, f"{theme}-schedule"))
+                self.desktop.click(*schedule.centre_of(*SCHEDULE_CLOSE))
+                self.wait_for_windows(program, 1)
 
                 # The help and About windows, each closed by its "X" before the next opens over the main window.
                 for kind, entry, closer in (("help", HELP, HELP_CLOSE), ("about", ABOUT, ABOUT_CLOSE)):

@@ -23,15 +23,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, run_tests, start_desktop  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 from sway import SwayDesktop  # noqa: E402
-from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, GLOSSARY_SPOT, HELP, INVALID_CLOSE,  # noqa: E402
-                          MENU_ENTRY, MENU_PICTURE_SPOT, RESULT, SCROLL_DOWN, SCROLL_UP, YELLOW, ProgramTest, Window)
+from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, GLOSSARY_SPOT, HELP, INVALID_CLOSE, LOAN,  # noqa: E402
+                          LOAN_TABLE_END, LOAN_TABLE_START, MENU_ENTRY, MENU_PICTURE_SPOT, RESULT, SCHEDULE_BANNER,
+                          SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_SIZE, SCROLL_DOWN, SCROLL_UP, YELLOW, ProgramTest,
+                          Window)
 
 POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/wayland/tallimo-virtual-pointer")
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-wayland"))
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "240"))
 
 APP_ID = "example.morvane.Tallimo"
-SIZES = {"main": (678, 385), "help": (558, 460), "about": (306, 204), "invalid": (243, 143)}
+SIZES = {"main": (678, 385), "help": (558, 460), "about": (306, 204), "invalid": (243, 143),
+         "schedule": SCHEDULE_SIZE}
 # Bare spots of the help and invalid-entry windows' banners, clear of the labels drawn over them (twips).
 HELP_BANNER = (3000, 100, 3000, 300)
 INVALID_BANNER = (2000, 100, 1400, 300)
@@ -263,6 +266,39 @@ class WaylandTest(ProgramTest):
         self.assertEqual(self.paste(), "$ 1,647.01")
         self.click(self.window, EXIT)
         # In the sanitizer build, a text that the clipboard kept past the end would be reported, and fail the exit.
+        self.assertEqual(self.exit_status(), 0)
+
+    def test_the_schedule_opens_from_the_menu_and_its_action_reads_copies_drags_and_exit_ends_the_program(self):
+        self.click(self.window, MENU_ENTRY[4])
+        for row, text in enumerate(LOAN, start=1):
+            self.type_into(row, text)
+        self.click(self.window, RESULT)
+        self.result_reads("Loan Payment", "$ 1,199.10")
+        # The result field's menu, chosen from by its keys: Schedule… is the entry below Copy.
+        x, y = self.window.centre_of(*RESULT)
+        self.desktop.click(x, y, button=3)
+        self.reader.wait_for(lambda: min(self.colour_at(x + 20, y + 10)) > 0xE0, "the result field's menu")
+        subprocess.run(["wtype", "-d", "50", "-k", "Down", "-k", "Down", "-k", "Return"], env=self.desktop.env,
+                       check=True, timeout=30)
+        schedule = self.new_window(2, "schedule")
+        _, accessible = self.schedule_window(2)
+        self.shot("schedule")
+        rows, columns, cell = self.read_table(accessible)
+        self.assertEqual((rows, columns), (360, ["No.", "Payment", "Interest", "Principal", "Balance"]))
+        self.assertEqual([cell(0, c) for c in range(5)], ["1", "$ 1,199.10", "$ 1,000.00", "$ 199.10", "$ 199,800.90"])
+
+        self.assert_drags(schedule, SCHEDULE_BANNER, (60, 30))
+        self.shot("schedule moved")
+        self.assert_schedule_copies(schedule, SCHEDULE_COPY, LOAN_TABLE_START, LOAN_TABLE_END, 361)
+        self.click(schedule, SCHEDULE_CLOSE)
+        self.wait_for_windows(1)
+
+        # By the result field's action, as a screen reader's user opens it; Exit with it open ends the program.
+        self.reader.act(next(field for field in self.reader.find_all(self.main, "push button", "Loan Payment")),
+                        "Schedule…")
+        self.new_window(2, "schedule")
+        self.shot("schedule again")
+        self.reader.act(self.reader.control(self.main, "menu item", "Exit"))
         self.assertEqual(self.exit_status(), 0)
 
     def type_into(self, row, text):

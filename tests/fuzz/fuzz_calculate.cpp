@@ -14,12 +14,18 @@
 //   finite;
 // - when it succeeds its text is "$ " and the formatted amount, or the formatted rate and " %";
 // - under English (United States) settings an amount has the shape "$ -?d{1,3}(,ddd)*.dd" and a rate
-//   "-?d{1,3}(,ddd)*.dddd %".
+//   "-?d{1,3}(,ddd)*.dddd %";
+// - the table behind the result (calc/schedule.h) is refused when calculate fails; otherwise it holds at most
+//   1,200 payments or 1,001 years, a loan's rows add up (payment = interest + principal, the balance falls by the
+//   principal part to 0.00, the principal parts sum to the starting balance, every payment but the last is the
+//   regular one), and the figure the result shows is the table's own: the regular payment or starting balance of a
+//   loan, the last year's balance or interest, the entered count's rate.
 
 #include "calculation.h"
 #include "fuzzsupport.h"
 #include "numbers.h"
 #include "power.h"
+#include "schedule.h"
 
 #include <array>
 #include <cmath>
@@ -139,6 +145,62 @@ std::string fieldFrom(fuzz::Bytes &bytes)
     }
 }
 
+// The table behind a result, against the result and its own sums.
+void checkSchedule(CalculatorKind kind, const std::array<std::string, 4> &fields,
+                   const calc::CalculationOutcome &outcome, const calc::RegionalSettings &settings,
+                   const std::string &context)
+{
+    const calc::Schedule schedule = calc::schedule(kind, {fields[0], fields[1], fields[2], fields[3]});
+    if (outcome.failed()) {
+        if (!schedule.refused())
+            fail("no table behind a failed calculation", context);
+        return;
+    }
+    if (schedule.refused())
+        return;
+    const auto dollars = [&](calc::Cents cents) { return calc::formatUnits(cents, 2, settings, "$ "); };
+    // A loan's table by its payments, savings by their years (a fractional last year is a row of its own).
+    const std::size_t most =
+        schedule.payments.empty() ? std::size_t(calc::maxYears) + 1 : std::size_t(calc::maxPayments);
+    if (schedule.rowCount() > most || schedule.rowCount() == 0)
+        fail("a table holds 1 to 1,200 payments or 1 to 1,001 years", context);
+    if (!schedule.payments.empty()) {
+        calc::Cents balance = schedule.start, principal = 0;
+        int number = schedule.payments.front().number;
+        for (const calc::LoanPayment &row : schedule.payments) {
+            const bool last = &row == &schedule.payments.back();
+            if (row.number != number++ || row.payment != row.interest + row.principal || row.principal <= 0 ||
+                row.interest < 0 || row.balance != balance - row.principal ||
+                (!last && row.payment != schedule.regularPayment))
+                fail("a loan's rows add up", context + "\nat payment " + std::to_string(row.number));
+            balance = row.balance;
+            principal += row.principal;
+        }
+        if (balance != 0 || principal != schedule.start || schedule.payments.size() > std::size_t(calc::maxPayments))
+            fail("a loan's balance falls to 0.00 and its principal parts sum to the starting balance", context);
+        const calc::Cents shown = kind == CalculatorKind::AmortizedLoan ? schedule.regularPayment : schedule.start;
+        if (dollars(shown) != outcome.text())
+            fail("the result is the table's payment or starting balance", context + "\ntable: " + dollars(shown));
+    }
+    if (!schedule.years.empty()) {
+        const calc::YearEnd &last = schedule.years.back();
+        const calc::Cents shown =
+            kind == CalculatorKind::CompoundInterest ? last.balance : last.balance - schedule.start;
+        if (dollars(shown) != outcome.text())
+            fail("the result is the table's last year", context + "\ntable: " + dollars(shown));
+    }
+    if (!schedule.rates.empty()) {
+        int entered = 0;
+        for (const calc::CompoundingRate &row : schedule.rates) {
+            if (row.entered && calc::formatFixed(row.ratePercent, 4, settings, "", " %") != outcome.text())
+                fail("the result is the entered count's rate", context);
+            entered += row.entered ? 1 : 0;
+        }
+        if (entered != 1 || !schedule.rates.back().continuous)
+            fail("one row is the entered count's, and the last the continuous rate", context);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -167,6 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail(expected.failed ? "calculate fails when a field is too large or a step is not finite"
                              : "calculate succeeds when every field reads and every step is finite",
              context());
+    checkSchedule(kind, fields, outcome, settings, context());
     if (outcome.failed())
         return 0;
 

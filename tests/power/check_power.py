@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""Checks calc::power, the calculation library's correctly rounded pow, against high-precision arithmetic.
+"""Checks calc::power, the calculation library's correctly rounded pow, and calc::exponential against high-precision
+arithmetic.
 
   check_power.py [--emulator=wine] POWER_CHECK mpmath [COUNT [HUNT]]
       COUNT random powers of the loan formulas' kind and beyond, known hard cases, and the powers among HUNT random
       ones of the formulas' kind that the fast path could not round: every result must be the double nearest to the
-      exact x^y (ties to even), the special cases those of C's pow
+      exact x^y (ties to even), the special cases those of C's pow; then COUNT / 2 exponentials e^x of rates and of
+      the whole range, the limits and the special cases: each must be the double nearest to the exact e^x
   check_power.py POWER_CHECK glibc [COUNT]
       COUNT random powers of the formulas' kind next to the C library's pow: where the two differ, the C library's
       must be the misrounded one
@@ -358,7 +360,70 @@ def check_mpmath(power_check, count, hunt_count):
           (math.log2(worst_error) if worst_error else -math.inf, worst_ratio))
     print("total %d powers%s, %d misrounded" % (total, ", each by both copies of the fast path" if fma == "yes" else "",
                                                 failures))
+    failures += check_exponentials(power_check, count // 2, fma)
     return 1 if failures or worst_ratio >= 1 else 0
+
+
+def exponential_cases(rnd, count):
+    """Exponents of the continuously compounded rate (r = rate / 100, typed rates up to 1000 %) and of the whole
+    range, results near the overflow and in the subnormals, tiny exponents and the special cases."""
+    cases = []
+    for _ in range(count):
+        kind = rnd.random()
+        if kind < 0.4:
+            cases.append(rnd.randint(1, 100000) / 100 / 100)  # typed with two decimals
+        elif kind < 0.6:
+            cases.append(rnd.uniform(0, 10))
+        elif kind < 0.9:
+            cases.append(rnd.uniform(-746, 710))
+        else:
+            cases.append(math.copysign(2 ** rnd.uniform(-70, 0), rnd.random() - 0.5))
+    for limit in (709.782712893384, -708.3964185322641, -745.1332191019411, -744.4400719213812, 2 ** -54,
+                  -2 ** -54, 2 ** -60):
+        for k in range(-4, 5):
+            cases.append(limit + k * abs(limit) * 2 ** -52)
+    cases.extend(float(k) for k in range(-746, 711))
+    cases.extend([0.0, -0.0, math.inf, -math.inf, math.nan, 5e-324, -5e-324, 1e-300, 710.0, -746.0])
+    return cases
+
+
+def expected_exponential(x):
+    if math.isnan(x):
+        return math.nan
+    if math.isinf(x):
+        return math.inf if x > 0 else 0.0
+    if x == 0:
+        return 1.0
+    for prec in (192, 400, 1000):
+        mp.prec = prec
+        r = certain_rounding(mpmath.exp(mpf(x)), prec - 20)
+        if r is not None:
+            return r
+    raise RuntimeError("undecided: exp(%r)" % x)
+
+
+def check_exponentials(power_check, count, fma):
+    cases = exponential_cases(random.Random(20261214), count)
+    text = "".join("%016x\n" % bits(x) for x in cases)
+    copies = [("", [])] + ([(" (without fma)", ["plain"])] if fma == "yes" else [])
+    failures = 0
+    for copy, options in copies:
+        out = subprocess.run(tool(power_check, "exp", *options), input=text, capture_output=True, text=True,
+                             check=True).stdout.splitlines()
+        slow = bad = 0
+        for x, line in zip(cases, out):
+            result, took_slow = line.split()
+            result = double(int(result, 16))
+            slow += took_slow == "1"
+            want = expected_exponential(x)
+            if not same(result, want):
+                if failures < 30:
+                    print("MISROUNDED%s: exponential(%s) = %s, correctly rounded %s" % (copy, x.hex(), result.hex(),
+                                                                                      want.hex()))
+                failures += 1
+                bad += 1
+        print("exponentials%-14s %6d, %d misrounded; slow path %d" % (copy, len(cases), bad, slow))
+    return failures
 
 
 def check_glibc(power_check, count):

@@ -7,6 +7,8 @@
 //                               the fast path that uses fused multiply-add (on processors that have it)
 //   power_check glibc N SEED    N random powers of the loan formulas' kind; writes "X Y R G" for each where the two
 //                               differ, then "count N differ D slow S"
+//   power_check exp [plain]     reads lines "X" (bits in hexadecimal) and writes for each "R S": calc::exponential(x)
+//                               as bits and 1 if it took the slow path
 //   power_check fma             writes whether the fast path uses fused multiply-add
 //   power_check hunt N SEED     the same powers; writes "X Y" for each whose result is a normal double and took the
 //                               slow path (lies so near a rounding boundary that the fast path could not decide)
@@ -103,6 +105,18 @@ int lines()
     return 0;
 }
 
+int exponentials()
+{
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin)) {
+        const double x = fromBits(std::strtoull(line, nullptr, 16));
+        const unsigned long long before = calc::testhooks::powerSlowPathCount();
+        const double r = calc::exponential(x);
+        std::printf("%016" PRIx64 " %d\n", bitsOf(r), calc::testhooks::powerSlowPathCount() != before ? 1 : 0);
+    }
+    return 0;
+}
+
 int randomRun(bool hunt, long long count, std::uint64_t seed)
 {
     Random random{seed};
@@ -143,10 +157,17 @@ int main(int argc, char **argv)
         calc::testhooks::setPowerUsesFma(false);
         return lines();
     }
+    if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "exp") == 0) {
+        if (argc == 3 && std::strcmp(argv[2], "plain") == 0)
+            calc::testhooks::setPowerUsesFma(false);
+        else if (argc == 3)
+            return 2;
+        return exponentials();
+    }
     if (argc == 2 && std::strcmp(argv[1], "fma") == 0) {
         std::printf("%s\n", calc::testhooks::powerUsesFma() ? "yes" : "no");
         return 0;
     }
-    std::fprintf(stderr, "usage: power_check [plain | fma | glibc N SEED | hunt N SEED]\n");
+    std::fprintf(stderr, "usage: power_check [plain | exp [plain] | fma | glibc N SEED | hunt N SEED]\n");
     return 2;
 }

@@ -23,13 +23,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 
 from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
-from test_tallimo import (ABOUT, BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT,  # noqa: E402
-                          SCROLL_DOWN, SCROLL_UP, ProgramTest, Window, pixels)
+from test_tallimo import (ABOUT, BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, LOAN, MENU_ENTRY, RESULT,  # noqa: E402
+                          SCHEDULE_BANNER, SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_LINK, SCHEDULE_SIZE, SCROLL_DOWN,
+                          SCROLL_UP, ProgramTest, Window, pixels)
 from wine import Prefix, windows_path  # noqa: E402
 
 ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/win64/tallimo-1.0-windows-x86_64.zip"))
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/win64/tests/e2e-wine"))
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "1080"))
+# The Linux build's calc-cases: the tables as the Linux program copies them.
+LINUX_CALC_CASES = os.environ.get("TALLIMO_LINUX_CALC_CASES", "build/tests/calc-cases/calc-cases")
 
 INTERNATIONAL = r"HKCU\Control Panel\International"
 DESKTOP = r"HKCU\Control Panel\Desktop"
@@ -46,6 +49,17 @@ ABOUT_VERSION = (3480, 600, 735, 375)
 LIGHT_YELLOW = (0xFF, 0xFF, 0x80)  # the help's column of terms
 HELP_BANNER_SPOT = (3000, 60, 4000, 400)  # a bare part of the help's banner, between its title and its "X"
 HELP_CLOSE = (7800, 90, 375, 375)
+
+
+def linux_table(entry, fields):
+    """The rows of the table behind the result of the calculator of that menu entry as the Linux build's calculation
+    library copies them (the plain cells that calc-cases writes for it, kind 5 to 9, under English (United States)
+    settings): what the Windows program must copy."""
+    case = "\t".join([str(entry - 1 + 5), ".", ",", "3", "3", "1", "1"] + fields + [""] * (4 - len(fields))) + "\n"
+    written = subprocess.run([LINUX_CALC_CASES], input=case, capture_output=True, text=True, check=True,
+                             timeout=60).stdout.rstrip("\n")
+    plain = written.split("\t")[1]
+    return plain.encode().decode("unicode_escape")
 
 
 class WineDesktop(Desktop):
@@ -118,8 +132,8 @@ class WineTest(ProgramTest):
         menu = self.other_window(2)
         self.shot("copy menu")
         info = menu.info()
-        # Copy is the menu's only entry, so its middle is on Copy.
-        self.desktop.click(info["x"] + info["width"] // 2, info["y"] + info["height"] // 2)
+        # Copy is the menu's first entry of two, above Schedule….
+        self.desktop.click(info["x"] + info["width"] // 2, info["y"] + info["height"] // 4)
         self.wait_for_windows(1)
         return wait_for(self.clipboard, 20, "the copied result")
 
@@ -276,6 +290,30 @@ class WineTest(ProgramTest):
         self.start()
         self.assertEqual(self.calculate(2, ["1000000", "5", "10", "12"]), "$ 16.47.009,50")
         self.assertEqual(self.calculate(1, ["-1", "50", "1"]), "$ (,50)")
+        self.exit()
+
+    def test_the_schedule_copies_the_same_table_as_linux(self):
+        self.assertEqual(self.calculate(4, LOAN), "$ 1,199.10")
+        self.click(self.window, SCHEDULE_LINK)
+        schedule = self.other_window(2)
+        info = schedule.info()
+        self.assertEqual((info["width"], info["height"]), SCHEDULE_SIZE)
+        self.assertEqual((info["x"], info["y"]),
+                         ((Desktop.width - SCHEDULE_SIZE[0]) // 2, (Desktop.height - SCHEDULE_SIZE[1]) // 2))
+        self.steady(schedule, [SCHEDULE_COPY, SCHEDULE_CLOSE], "schedule")
+        self.click(schedule, SCHEDULE_COPY)
+        copied = wait_for(lambda: (lambda text: text if text.startswith("No.") else None)(self.clipboard()), 20,
+                          "the table on the clipboard")
+        self.assertEqual(copied, "No.\tPayment\tInterest\tPrincipal\tBalance\n" + linux_table(4, LOAN))
+
+        # Dragged by its banner, it moves by the distance dragged; closed, it leaves the main window to Exit.
+        start = schedule.origin()
+        self.desktop.drag(schedule.centre_of(*SCHEDULE_BANNER), (-100, -50))
+        moved = (start[0] - 100, start[1] - 50)
+        wait_for(lambda: schedule.origin() == moved, 20, f"the schedule to move to {moved}")
+        self.shot("schedule dragged")
+        self.click(schedule, SCHEDULE_CLOSE)
+        self.wait_for_windows(1)
         self.exit()
 
     def test_scaled_screens_draw_the_windows_larger(self):

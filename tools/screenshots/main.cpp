@@ -1,8 +1,9 @@
 // Takes the README's screenshots of Tallimo's windows, driven as a user would drive them:
 //   tallimo-screenshots <folder> [--dark] [--language <language>]
-// writes main-window.png (Compound Interest with a result), invalid-entry.png, help.png and about.png; with --dark,
-// main-window-dark.png and so on, under the palette of a dark desktop theme; with --language de, main-window-de.png
-// and so on, in that language (one of the translations, as their files name them).
+// writes main-window.png (Compound Interest with a result), schedule.png (the schedule of a 200,000 loan at 6 % over
+// 360 payments), invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so on, under the
+// palette of a dark desktop theme; with --language de, main-window-de.png and so on, in that language (one of the
+// translations, as their files name them).
 
 #include "form1.h"
 #include "label.h"
@@ -91,6 +92,18 @@ int main(int argc, char *argv[])
         form->control<TextField>(QStringLiteral("Text%1").arg(row))->setText(QLatin1String(typed[row - 1]));
     click(form->control<Label>(QStringLiteral("Label14")));
     bool saved = save(form, folder, QLatin1String("main-window") + png);
+
+    // A loan's result, and its schedule from the link under it.
+    click(form->control<Label>(QStringLiteral("Label4")));
+    const char *loan[] = {"200000", "6", "360"};
+    for (int row = 1; row <= 3; ++row)
+        form->control<TextField>(QStringLiteral("Text%1").arg(row))->setText(QLatin1String(loan[row - 1]));
+    click(form->control<Label>(QStringLiteral("Label14")));
+    click(form->control<Label>(QStringLiteral("Label15")));
+    QWidget *schedule = openWindow("frmSchedule");
+    saved = save(schedule, folder, QLatin1String("schedule") + png) && saved;
+    if (schedule)
+        schedule->close();
 
     click(form->control<Label>(QStringLiteral("Label4")));
     click(form->control<Label>(QStringLiteral("Label14")));

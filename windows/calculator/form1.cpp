@@ -5,6 +5,7 @@
 #include "calculation.h"
 #include "form2.h"
 #include "frmabout.h"
+#include "frmschedule.h"
 #include "invalid.h"
 #include "label.h"
 #include "pointers.h"
@@ -29,6 +30,8 @@ const QColor lightGrey(0xE0, 0xE0, 0xE0);
 const QColor darkBlue(0x00, 0x00, 0x40);
 const QColor resultGrey(0x80, 0x80, 0x80);
 const QColor black(0x00, 0x00, 0x00);
+// The schedule link's blue, readable on the white below the result band.
+const QColor linkBlue(0x00, 0x33, 0x99);
 
 QString clickToCalculate()
 {
@@ -220,9 +223,26 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
     // No shortcut: the result field never has the keyboard focus, and Ctrl+C belongs to the fields.
     //: Puts the result on the clipboard.
     m_copy = new QAction(tr("Copy"), result);
-    offerCopy(false);
     result->addAction(m_copy);
     connect(m_copy, &QAction::triggered, this, &Form1::copyResult);
+    //: Opens the window with the table behind the result (every payment, or the balance year by year), its totals
+    //: and a chart. The "…" says that a window opens.
+    m_schedule = new QAction(tr("Schedule…"), result);
+    result->addAction(m_schedule);
+    connect(m_schedule, &QAction::triggered, this, &Form1::showSchedule);
+    // Under a result, in the free space below the result band, a link to the same window, so that a new user finds
+    // it without being told.
+    QFont linkFont = appearance::arial(9);
+    linkFont.setUnderline(true);
+    Label *scheduleLink = addLabel(QStringLiteral("Label15"), {6720, 5430, 1695, 255}, tr("Schedule…"), linkFont);
+    scheduleLink->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scheduleLink->setForeColor(linkBlue);
+    //: Tool tip of the link under a result that opens the schedule window.
+    scheduleLink->setToolTip(tr("How the result comes about: its table, totals and chart"));
+    scheduleLink->setActionRole(QAccessible::Link);
+    showHandPointerOver(scheduleLink);
+    connect(scheduleLink, &Label::clicked, this, &Form1::showSchedule);
+    offerResultActions(false);
 
     for (int i = 1; i <= 8; ++i)
         showHandPointerOver(control<Label>(numbered("Label", i)));
@@ -234,9 +254,9 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
 
     // Read as seen: the menu column, then the panel beside it.
     setReadingGroups({{"Image1", "Label1", "Label2", "Label3", "Label4", "Label5", "Label8", "Label7", "Label6"}});
-    stackBackToFront({"Image8", "Image7", "Image6", "Image5", "Image4", "Image1", "Image2", "Image3",
-                      "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
-                      "Label10", "Label11", "Label12", "Label13", "Label14", "Text4", "Text3", "Text2", "Text1"});
+    stackBackToFront({"Image8",  "Image7",  "Image6",  "Image5",  "Image4",  "Image1", "Image2", "Image3", "Label1",
+                      "Label2",  "Label3",  "Label4",  "Label5",  "Label6",  "Label7", "Label8", "Label9", "Label10",
+                      "Label11", "Label12", "Label13", "Label14", "Label15", "Text4",  "Text3",  "Text2",  "Text1"});
 }
 
 void Form1::resizeEvent(QResizeEvent *event)
@@ -307,27 +327,44 @@ void Form1::resetResult()
     result->setForeColor(resultGrey);
     accessibility::showValue(result, clickToCalculate());
     result->setToolTip(QString());
-    offerCopy(false);
+    offerResultActions(false);
+    // The schedule stays, and says that its figures belong to the result that was shown.
+    if (m_scheduleWindow)
+        m_scheduleWindow->setOutdated(true);
+}
+
+std::optional<calc::CalculatorKind> Form1::chosenKind() const
+{
+    for (int i = 1; i <= 5; ++i) {
+        if (control<Label>(numbered("Label", i))->foreColor() == yellow)
+            return panelLayouts[size_t(i - 1)].kind;
+    }
+    return std::nullopt;
+}
+
+QStringList Form1::fieldTexts() const
+{
+    QStringList texts;
+    for (int row = 1; row <= 4; ++row)
+        texts.append(control<TextField>(numbered("Text", row))->text());
+    return texts;
 }
 
 void Form1::calculateResult()
 {
-    const PanelLayout *layout = nullptr;
-    for (int i = 1; i <= 5 && !layout; ++i) {
-        if (control<Label>(numbered("Label", i))->foreColor() == yellow)
-            layout = &panelLayouts[size_t(i - 1)];
-    }
-    if (!layout)
+    const std::optional<calc::CalculatorKind> kind = chosenKind();
+    if (!kind)
         return;
 
     Label *result = control<Label>(QStringLiteral("Label14"));
     result->setForeColor(black);
 
+    const QStringList fields = fieldTexts();
     std::array<std::string, 4> texts;
-    for (int row = 1; row <= 4; ++row)
-        texts[size_t(row - 1)] = control<TextField>(numbered("Text", row))->text().toStdString();
+    for (int row = 0; row < 4; ++row)
+        texts[size_t(row)] = fields[row].toStdString();
     const calc::CalculationOutcome outcome =
-        calc::calculate(layout->kind, {texts[0], texts[1], texts[2], texts[3]}, systemRegionalSettings());
+        calc::calculate(*kind, {texts[0], texts[1], texts[2], texts[3]}, systemRegionalSettings());
     if (outcome.failed())
         showInvalidEntry();
     else
@@ -340,19 +377,38 @@ void Form1::showResult(const QString &text)
     accessibility::showValue(result, text);
     // A result too wide for the field is drawn cut short; its tool tip then shows it whole.
     result->setToolTip(result->isElided() ? text : QString());
-    offerCopy(true);
+    offerResultActions(true);
+    // An open schedule follows the new result.
+    if (m_scheduleWindow)
+        m_scheduleWindow->showSchedule(*chosenKind(), fieldTexts(), text);
 }
 
-void Form1::offerCopy(bool offered)
+void Form1::offerResultActions(bool offered)
 {
-    // Hidden, it leaves the result field without a menu, and assistive technology without the action.
-    m_copy->setVisible(offered);
-    m_copy->setEnabled(offered);
+    // Hidden, they leave the result field without a menu, and assistive technology without the actions.
+    for (QAction *action : {m_copy, m_schedule}) {
+        action->setVisible(offered);
+        action->setEnabled(offered);
+    }
+    control<Label>(QStringLiteral("Label15"))->setVisible(offered);
 }
 
 void Form1::copyResult()
 {
     QGuiApplication::clipboard()->setText(control<Label>(QStringLiteral("Label14"))->text());
+}
+
+void Form1::showSchedule()
+{
+    // Offered only while a result is shown, which the fields as they are now give.
+    const std::optional<calc::CalculatorKind> kind = chosenKind();
+    Label *result = control<Label>(QStringLiteral("Label14"));
+    if (!kind || !m_schedule->isVisible())
+        return;
+    if (!m_scheduleWindow)
+        m_scheduleWindow = new frmSchedule;
+    m_scheduleWindow->showSchedule(*kind, fieldTexts(), result->text());
+    m_scheduleWindow->showInFront();
 }
 
 void Form1::showInvalidEntry()
@@ -386,4 +442,6 @@ void Form1::exitProgram()
         m_about->close();
     if (m_help)
         m_help->close();
+    if (m_scheduleWindow)
+        m_scheduleWindow->close();
 }

@@ -4,18 +4,22 @@
 // the panel of the chosen calculator, up to four input rows and the result field. Which calculator is chosen is
 // held in the menu itself: its entry is the yellow one. A click on the result field hands the fields to the
 // calculation library and shows what comes back, or opens the invalid-entry window; a result shown there can be
-// copied from its right-click menu. The keyboard focus goes only where the user puts it: the window keeps it
-// itself until a field is clicked or Tab is pressed, and takes it back when a calculator is chosen.
+// copied from its right-click menu, which also opens the schedule window on how the result comes about (as does the
+// small "Schedule…" link that appears under a result). The keyboard focus goes only where the user puts it: the window
+// keeps it itself until a field is clicked or Tab is pressed, and takes it back when a calculator is chosen.
 
+#include "calculation.h"
 #include "framelesswindow.h"
 
 #include <QPointer>
+#include <optional>
 
 class QAction;
 class Form2;
 class Invalid;
 class Label;
 class frmAbout;
+class frmSchedule;
 
 class Form1 final : public FramelessWindow {
     Q_OBJECT
@@ -35,15 +39,21 @@ private:
     void resetResult();
     void calculateResult();
     void showResult(const QString &text);
-    void offerCopy(bool offered);
+    void offerResultActions(bool offered);
     void copyResult();
+    void showSchedule();
+    // The field texts as the calculation reads them, and the chosen calculator; none before a choice.
+    std::optional<calc::CalculatorKind> chosenKind() const;
+    QStringList fieldTexts() const;
     void showInvalidEntry();
     void showHelp();
     void showAbout();
     void exitProgram();
 
     QAction *m_copy = nullptr;
+    QAction *m_schedule = nullptr;
     QPointer<Invalid> m_invalid;
+    QPointer<frmSchedule> m_scheduleWindow;
     QPointer<Form2> m_help;
     QPointer<frmAbout> m_about;
 };

@@ -1,0 +1,374 @@
+#include "schedule.h"
+
+#include "numbers.h"
+#include "power.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace calc {
+
+namespace {
+
+// The numbers in the fields a calculator uses, as calculate reads them; nothing when one is too large for a double.
+std::optional<std::array<double, 4>> readFields(const FieldTexts &fields, int used)
+{
+    std::array<double, 4> values{};
+    for (int i = 0; i < used; ++i) {
+        const std::optional<double> value = readNumber(fields[static_cast<std::size_t>(i)]);
+        if (!value)
+            return std::nullopt;
+        values[static_cast<std::size_t>(i)] = *value;
+    }
+    return values;
+}
+
+bool wholeWithin(double value, double low, double high)
+{
+    return value >= low && value <= high && value == static_cast<double>(static_cast<int>(value));
+}
+
+// x >= 0 (below 2^53) rounded to the nearest integer, halves away from zero: every step is exact.
+Cents roundHalfAway(double x)
+{
+    const auto whole = static_cast<Cents>(x);
+    return whole + (x - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+}
+
+// A value in cents as the result field shows it, when it is within what the tables count.
+std::optional<Cents> centsOf(double value)
+{
+    const std::optional<std::int64_t> cents = fixedUnits(value, 2);
+    if (!cents || *cents > maxCents || *cents < -maxCents)
+        return std::nullopt;
+    return *cents;
+}
+
+// The text of a whole number as a field holds it, so that calculate reads exactly that number.
+class CountText final {
+public:
+    explicit CountText(int count)
+        : m_length(static_cast<std::size_t>(std::to_chars(m_text.data(), m_text.data() + m_text.size(), count).ptr -
+                                            m_text.data()))
+    {}
+    std::string_view view() const { return {m_text.data(), m_length}; }
+
+private:
+    std::array<char, 12> m_text{};
+    std::size_t m_length;
+};
+
+Schedule refused(Schedule schedule, ScheduleRefusal refusal)
+{
+    schedule.refusal = refusal;
+    schedule.payments.clear();
+    schedule.years.clear();
+    schedule.rates.clear();
+    return schedule;
+}
+
+// The payments numbered first to last on a balance, each of the regular payment but the one that clears the
+// balance, at the monthly rate i (> 0).
+Schedule repay(Schedule schedule, double i, int first, int last)
+{
+    if (schedule.start > maxCents || schedule.regularPayment > maxCents)
+        return refused(schedule, ScheduleRefusal::TooLarge);
+    if (schedule.start <= 0)
+        return refused(schedule, ScheduleRefusal::NothingToRepay);
+    schedule.payments.reserve(static_cast<std::size_t>(last - first + 1));
+    Cents balance = schedule.start;
+    for (int number = first; number <= last; ++number) {
+        // The balance is below 2^53, so it is exactly a double, and the product is one rounding.
+        const double product = static_cast<double>(balance) * i;
+        // An interest beyond every amount counted is more than the payment: only the last payment could pay it.
+        if (!(product < static_cast<double>(maxCents)))
+            return refused(schedule, number == last ? ScheduleRefusal::TooLarge : ScheduleRefusal::NeverRepaid);
+        const Cents interest = roundHalfAway(product);
+        if (number == last || schedule.regularPayment >= balance + interest) {
+            if (balance + interest > maxCents)
+                return refused(schedule, ScheduleRefusal::TooLarge);
+            schedule.payments.push_back({number, balance + interest, interest, balance, 0});
+            break;
+        }
+        const Cents principal = schedule.regularPayment - interest;
+        if (principal <= 0)
+            return refused(schedule, ScheduleRefusal::NeverRepaid);
+        balance -= principal;
+        schedule.payments.push_back({number, schedule.regularPayment, interest, principal, balance});
+    }
+    return schedule;
+}
+
+Schedule amortizedLoan(Schedule schedule, const FieldTexts &fields)
+{
+    const auto values = readFields(fields, 3);
+    if (!values)
+        return refused(schedule, ScheduleRefusal::NoResult);
+    const auto [borrowed, ratePercent, payments, unused] = *values;
+    if (!wholeWithin(payments, 1, maxPayments))
+        return refused(schedule, ScheduleRefusal::PaymentsNotWhole);
+    if (borrowed < 0)
+        return refused(schedule, ScheduleRefusal::NegativeAmount);
+    if (ratePercent < 0)
+        return refused(schedule, ScheduleRefusal::NegativeRate);
+    const std::optional<double> payment = calculateValue(schedule.kind, fields);
+    if (!payment)
+        return refused(schedule, ScheduleRefusal::NoResult);
+    const std::optional<Cents> start = centsOf(borrowed), regular = centsOf(*payment);
+    if (!start || !regular)
+        return refused(schedule, ScheduleRefusal::TooLarge);
+    schedule.start = *start;
+    schedule.regularPayment = *regular;
+    return repay(schedule, monthlyRate(ratePercent), 1, static_cast<int>(payments));
+}
+
+Schedule remainingBalance(Schedule schedule, const FieldTexts &fields)
+{
+    const auto values = readFields(fields, 4);
+    if (!values)
+        return refused(schedule, ScheduleRefusal::NoResult);
+    const auto [monthly, ratePercent, payments, made] = *values;
+    if (!wholeWithin(payments, 1, maxPayments))
+        return refused(schedule, ScheduleRefusal::PaymentsNotWhole);
+    if (!wholeWithin(made, 0, payments))
+        return refused(schedule, ScheduleRefusal::PaymentsMadeOutside);
+    if (made == payments)
+        return refused(schedule, ScheduleRefusal::NothingLeft);
+    if (monthly < 0)
+        return refused(schedule, ScheduleRefusal::NegativeAmount);
+    if (ratePercent < 0)
+        return refused(schedule, ScheduleRefusal::NegativeRate);
+    const std::optional<double> balance = calculateValue(schedule.kind, fields);
+    if (!balance)
+        return refused(schedule, ScheduleRefusal::NoResult);
+    const std::optional<Cents> start = centsOf(*balance), regular = centsOf(monthly);
+    if (!start || !regular)
+        return refused(schedule, ScheduleRefusal::TooLarge);
+    schedule.start = *start;
+    schedule.regularPayment = *regular;
+    return repay(schedule, monthlyRate(ratePercent), static_cast<int>(made) + 1, static_cast<int>(payments));
+}
+
+// Compound and simple interest: a row for each whole year and one for a fractional last year, each from calculate's
+// own result for that many years.
+Schedule savings(Schedule schedule, const FieldTexts &fields)
+{
+    const bool compound = schedule.kind == CalculatorKind::CompoundInterest;
+    const auto values = readFields(fields, compound ? 4 : 3);
+    if (!values)
+        return refused(schedule, ScheduleRefusal::NoResult);
+    const auto [principal, ratePercent, years, perYear] = *values;
+    if (!(years > 0 && years <= maxYears))
+        return refused(schedule, ScheduleRefusal::YearsOutside);
+    if (compound && !(perYear > 0))
+        return refused(schedule, ScheduleRefusal::CompoundingsNotPositive);
+    if (principal < 0)
+        return refused(schedule, ScheduleRefusal::NegativeAmount);
+    if (ratePercent < 0)
+        return refused(schedule, ScheduleRefusal::NegativeRate);
+    if (!calculateValue(schedule.kind, fields))
+        return refused(schedule, ScheduleRefusal::NoResult);
+    const std::optional<Cents> start = centsOf(principal);
+    if (!start)
+        return refused(schedule, ScheduleRefusal::TooLarge);
+    schedule.start = *start;
+
+    const auto wholeYears = static_cast<int>(years); // years <= maxYears
+    const int rows = wholeYears + (static_cast<double>(wholeYears) == years ? 0 : 1);
+    schedule.years.reserve(static_cast<std::size_t>(rows));
+    // The balance (compound) or the interest to date (simple) at the end of the year before.
+    Cents before = compound ? schedule.start : 0;
+    for (int row = 1; row <= rows; ++row) {
+        // The last row's fields are the typed ones, so that its figure is the result to the cent.
+        const bool last = row == rows;
+        FieldTexts yearFields = fields;
+        const CountText count(row);
+        if (!last)
+            yearFields[2] = count.view();
+        const std::optional<double> value = calculateValue(schedule.kind, yearFields);
+        const std::optional<Cents> cents = value ? centsOf(*value) : std::nullopt;
+        if (!cents)
+            return refused(schedule, ScheduleRefusal::TooLarge);
+        const Cents balance = compound ? *cents : schedule.start + *cents;
+        if (balance > maxCents)
+            return refused(schedule, ScheduleRefusal::TooLarge);
+        schedule.years.push_back({last ? years : static_cast<double>(row), *cents - before, balance});
+        before = *cents;
+    }
+    return schedule;
+}
+
+Schedule effectiveRate(Schedule schedule, const FieldTexts &fields)
+{
+    const auto values = readFields(fields, 2);
+    if (!values)
+        return refused(schedule, ScheduleRefusal::NoResult);
+    const auto [ratePercent, typedCount, unused3, unused4] = *values;
+    if (!(typedCount > 0))
+        return refused(schedule, ScheduleRefusal::CompoundingsNotPositive);
+    if (ratePercent < 0)
+        return refused(schedule, ScheduleRefusal::NegativeRate);
+    const std::optional<double> typedRate = calculateValue(schedule.kind, fields);
+    if (!typedRate)
+        return refused(schedule, ScheduleRefusal::NoResult);
+
+    constexpr std::array<int, 6> counts = {1, 2, 4, 12, 52, 365};
+    bool placed = false;
+    for (const int count : counts) {
+        if (!placed && typedCount <= count) {
+            schedule.rates.push_back({typedCount, false, true, *typedRate});
+            placed = true;
+            if (typedCount == count)
+                continue;
+        }
+        FieldTexts countFields = fields;
+        const CountText text(count);
+        countFields[1] = text.view();
+        const std::optional<double> rate = calculateValue(schedule.kind, countFields);
+        if (!rate)
+            return refused(schedule, ScheduleRefusal::TooLarge);
+        schedule.rates.push_back({static_cast<double>(count), false, false, *rate});
+    }
+    if (!placed)
+        schedule.rates.push_back({typedCount, false, true, *typedRate});
+    // Compounded continuously, the rate grows to e^r: as the calculation takes r, with its own exponential.
+    const double r = ratePercent / 100;
+    const double continuous = (exponential(r) - 1) * 100;
+    if (!std::isfinite(continuous))
+        return refused(schedule, ScheduleRefusal::TooLarge);
+    schedule.rates.push_back({0, true, false, continuous});
+    return schedule;
+}
+
+} // namespace
+
+Schedule schedule(CalculatorKind kind, const FieldTexts &fields)
+{
+    Schedule empty;
+    empty.kind = kind;
+    switch (kind) {
+    case CalculatorKind::AmortizedLoan:
+        return amortizedLoan(empty, fields);
+    case CalculatorKind::RemainingBalance:
+        return remainingBalance(empty, fields);
+    case CalculatorKind::CompoundInterest:
+    case CalculatorKind::SimpleInterest:
+        return savings(empty, fields);
+    case CalculatorKind::EffectiveRate:
+        return effectiveRate(empty, fields);
+    }
+    return refused(empty, ScheduleRefusal::NoResult);
+}
+
+LoanTotals loanTotals(const Schedule &schedule)
+{
+    LoanTotals totals;
+    for (const LoanPayment &row : schedule.payments) {
+        totals.paid += row.payment;
+        totals.interest += row.interest;
+        totals.principal += row.principal;
+    }
+    if (!schedule.payments.empty())
+        totals.lastPayment = schedule.payments.back().payment;
+    return totals;
+}
+
+std::vector<LoanYear> loanYears(const Schedule &schedule)
+{
+    std::vector<LoanYear> years;
+    for (const LoanPayment &row : schedule.payments) {
+        const int year = (row.number - 1) / 12 + 1;
+        if (years.empty() || years.back().year != year)
+            years.push_back({year, 0, 0, 0});
+        years.back().interest += row.interest;
+        years.back().principal += row.principal;
+        years.back().balance = row.balance;
+    }
+    return years;
+}
+
+ScheduleCellWriter::ScheduleCellWriter(const RegionalSettings &settings, Figures figures)
+    : m_layout(settings), m_shown(figures == Figures::Shown)
+{
+    if (!m_shown)
+        m_layout.groupSymbol.clear();
+}
+
+std::size_t ScheduleCellWriter::columnCount(const Schedule &schedule)
+{
+    if (schedule.refused())
+        return 0;
+    switch (schedule.kind) {
+    case CalculatorKind::AmortizedLoan:
+    case CalculatorKind::RemainingBalance:
+        return 5;
+    case CalculatorKind::CompoundInterest:
+    case CalculatorKind::SimpleInterest:
+        return 3;
+    case CalculatorKind::EffectiveRate:
+        return 2;
+    }
+    return 0;
+}
+
+std::string ScheduleCellWriter::operator()(const Schedule &schedule, std::size_t row, std::size_t column) const
+{
+    const auto money = [this](Cents cents) { return formatUnits(cents, 2, m_layout, m_shown ? "$ " : "", {}); };
+    if (row < schedule.payments.size()) {
+        const LoanPayment &payment = schedule.payments[row];
+        switch (column) {
+        case 0:
+            return formatUnits(payment.number, 0, m_layout);
+        case 1:
+            return money(payment.payment);
+        case 2:
+            return money(payment.interest);
+        case 3:
+            return money(payment.principal);
+        case 4:
+            return money(payment.balance);
+        default:
+            return {};
+        }
+    }
+    if (row < schedule.years.size()) {
+        const YearEnd &year = schedule.years[row];
+        switch (column) {
+        case 0:
+            return formatCount(year.year, m_layout);
+        case 1:
+            return money(year.interest);
+        case 2:
+            return money(year.balance);
+        default:
+            return {};
+        }
+    }
+    if (row < schedule.rates.size()) {
+        const CompoundingRate &rate = schedule.rates[row];
+        if (column == 0)
+            return rate.continuous ? std::string() : formatCount(rate.perYear, m_layout);
+        if (column == 1)
+            return formatFixed(rate.ratePercent, 4, m_layout, {}, m_shown ? " %" : "");
+    }
+    return {};
+}
+
+std::vector<std::vector<std::string>> scheduleCells(const Schedule &schedule, const RegionalSettings &settings,
+                                                    Figures figures)
+{
+    const ScheduleCellWriter write(settings, figures);
+    const std::size_t columns = ScheduleCellWriter::columnCount(schedule);
+    std::vector<std::vector<std::string>> cells(schedule.refused() ? 0 : schedule.rowCount());
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        cells[row].reserve(columns);
+        for (std::size_t column = 0; column < columns; ++column)
+            cells[row].push_back(write(schedule, row, column));
+    }
+    return cells;
+}
+
+} // namespace calc

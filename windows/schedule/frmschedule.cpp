@@ -1,0 +1,352 @@
+#include "frmschedule.h"
+
+#include "appearance.h"
+#include "button.h"
+#include "label.h"
+#include "numbers.h"
+#include "pointers.h"
+#include "readability.h"
+#include "schedulechart.h"
+#include "schedulemodel.h"
+#include "scheduletexts.h"
+#include "systemsettings.h"
+#include "windowdrag.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QTableView>
+#include <functional>
+
+using appearance::Weight;
+using calc::CalculatorKind;
+
+namespace {
+
+const QColor white(0xFF, 0xFF, 0xFF);
+// The chart's parts, the design's own colours, each readable on white (3:1 or more).
+const QColor interestOrange(0xB3, 0x47, 0x00);
+const QColor principalBlue(0x3C, 0x5F, 0x85);
+const QColor balanceBlue(0x61, 0x93, 0xC5);
+
+// The schedule's table: Ctrl+C copies the whole table, as the Copy button does, rather than the current cell.
+class ScheduleTable final : public QTableView {
+public:
+    ScheduleTable(const QString &name, std::function<void()> copy, QWidget *parent)
+        : QTableView(parent), m_copy(std::move(copy))
+    {
+        setObjectName(name);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            m_copy();
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> m_copy;
+};
+
+} // namespace
+
+frmSchedule::frmSchedule()
+    : FramelessWindow(QStringLiteral("frmSchedule"), 11100, 6840), m_model(new ScheduleModel(this)),
+      m_table(new ScheduleTable(
+          QStringLiteral("Table1"), [this] { copyTable(); }, client())),
+      m_chart(new ScheduleChart(QStringLiteral("Chart1"), client()))
+{
+    // The title bar is gone and the title empty; assistive technology still gets the window's name.
+    //: The window's title: the product's name and the table behind a result (every payment of a loan, or savings
+    //: year by year).
+    setAccessibleName(tr("Tallimo Schedule"));
+    setAccessibleRole(QAccessible::Dialog);
+
+    // The window's texts are in the fonts of the other windows (12 and 9.75 bold, 9): a font of a size not yet
+    // drawn costs the window's first drawing several milliseconds.
+    Picture *banner =
+        addPicture(QStringLiteral("Image1"), {0, 0, 11100, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
+    showMovePointerOver(banner);
+    // The title's box reaches below its line, for the descenders of a translation ("Desglose").
+    addLabel(QStringLiteral("Label1"), {240, 120, 4935, 300}, tr("Tallimo Schedule"),
+             appearance::arial(12, Weight::Bold));
+    addLabel(QStringLiteral("Label2"), {240, 660, 10620, 255}, QString(), appearance::arial(9.75, Weight::Bold));
+    addLabel(QStringLiteral("Label3"), {240, 960, 10620, 495}, QString(), appearance::arial(9));
+    addLabel(QStringLiteral("Label4"), {240, 6180, 7440, 480}, QString(), appearance::arial(9));
+
+    twips::place(m_table, {240, 1560, 6780, 4500});
+    m_table->setHorizontalHeader(new ScheduleHeader(m_table));
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new ScheduleDelegate(m_table));
+    m_table->setFont(appearance::arial(9));
+    m_model->setFont(m_table->font());
+    m_table->horizontalHeader()->setFont(appearance::arial(9.75, Weight::Bold));
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 6);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    // Tab leaves the table for Copy; the arrow keys walk through its cells.
+    m_table->setTabKeyNavigation(false);
+    //: What assistive technology calls the table: every payment of a loan, or savings year by year.
+    m_table->setAccessibleName(tr("Schedule"));
+
+    twips::place(m_chart, {7200, 1560, 3660, 4500});
+    //: What assistive technology calls the chart beside the table.
+    m_chart->setAccessibleName(tr("Chart"));
+
+    //: Button: puts the whole table on the clipboard.
+    auto *copy = new Button(QStringLiteral("Button1"), tr("Copy"), client());
+    twips::place(copy, {7920, 6240, 1215, 375});
+    copy->setToolTip(tr("Copy the whole table, to paste into a spreadsheet"));
+    //: Button: closes the window.
+    auto *closeButton = new Button(QStringLiteral("Button2"), tr("Close"), client());
+    twips::place(closeButton, {9645, 6240, 1215, 375});
+    connect(copy, &Button::clicked, this, &frmSchedule::copyTable);
+    connect(closeButton, &Button::clicked, this, &QWidget::close);
+    setTabOrder(m_table, copy);
+    setTabOrder(copy, closeButton);
+
+    // Read as seen: the title, the banner, then the window from the top; the table before the chart beside it.
+    setReadingGroups({{QStringLiteral("Label1")}, {QStringLiteral("Image1")}});
+    stackBackToFront({"Image1", "Label1", "Label2", "Label3", "Table1", "Chart1", "Label4", "Button1", "Button2"});
+
+    auto *drag = new WindowDrag(this);
+    drag->addHandle(banner);
+}
+
+void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, const QString &result)
+{
+    std::array<std::string, 4> texts;
+    for (int i = 0; i < 4; ++i)
+        texts[size_t(i)] = fields.value(i).toStdString();
+    m_settings = systemRegionalSettings();
+    m_schedule = calc::schedule(kind, {texts[0], texts[1], texts[2], texts[3]});
+    m_result = result;
+    m_outdated = false;
+    const ScheduleTexts words(m_settings);
+    m_heading = words.heading(kind, fields);
+    showHeading();
+
+    const bool refused = m_schedule.refused();
+    control<Label>(QStringLiteral("Label3"))
+        ->setText(refused ? words.refusal(kind, m_schedule.refusal) : words.totals(m_schedule));
+    control<Label>(QStringLiteral("Label4"))->setText(refused ? QString() : ScheduleTexts::note(kind));
+    // The continuous rate has no count, and the entered count is marked.
+    int marked = -1;
+    QHash<int, QString> named;
+    for (size_t row = 0; row < m_schedule.rates.size(); ++row) {
+        const calc::CompoundingRate &rate = m_schedule.rates[row];
+        if (rate.continuous)
+            named.insert(int(row), ScheduleTexts::continuously());
+        if (rate.entered) {
+            named.insert(int(row), ScheduleTexts::entered(words.count(rate.perYear)));
+            marked = int(row);
+        }
+    }
+    m_model->setTable(ScheduleTexts::headers(kind), m_schedule, m_settings, named, marked);
+    m_table->setVisible(!refused);
+    m_chart->setVisible(!refused);
+    control<Button>(QStringLiteral("Button1"))->setEnabled(!refused);
+
+    fitColumns();
+    // The arrow keys start from the first cell; nothing is selected until they move.
+    m_table->scrollToTop();
+    m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+
+    m_chart->setPanels(chartPanels(marked), m_settings);
+    m_chart->setAccessibleDescription(refused ? QString() : words.chartDescription(m_schedule));
+}
+
+QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
+{
+    // A loan's balance and each year's payments, savings year by year, or the rates side by side.
+    const CalculatorKind kind = m_schedule.kind;
+    QList<ScheduleChart::Panel> panels;
+    const auto dollars = [](calc::Cents cents) { return double(cents) / 100; };
+    if (!m_schedule.payments.empty()) {
+        //: A loan's chart: what is still owed at the end of each year.
+        ScheduleChart::Panel balance(tr("Balance at each year's end", "loan"), {{tr("Balance", "loan"), balanceBlue}});
+        //: A loan's chart: each year's payments, split into the part that repays the loan and the interest.
+        ScheduleChart::Panel payments(tr("Each year's payments"), {{tr("Principal", "repaid"), principalBlue},
+                                                                   {tr("Interest", "loan"), interestOrange}});
+        for (const calc::LoanYear &year : calc::loanYears(m_schedule)) {
+            const QString label = QString::fromStdString(calc::formatCount(year.year, m_settings));
+            balance.labels.append(label);
+            balance.values.append(QList<double>{dollars(year.balance)});
+            payments.labels.append(label);
+            payments.values.append(QList<double>{dollars(year.principal), dollars(year.interest)});
+        }
+        panels = {balance, payments};
+    } else if (!m_schedule.years.empty()) {
+        //: A savings chart: the deposit with its interest at the end of each year.
+        const QString balanceTitle = tr("Balance at each year's end", "savings");
+        //: A simple-interest chart: the principal and the interest to date at the end of each year.
+        const QString totalTitle = tr("Total at each year's end");
+        ScheduleChart::Panel growth(
+            kind == CalculatorKind::CompoundInterest ? balanceTitle : totalTitle,
+            //: The parts of a savings chart: the deposit, and the interest earned on it.
+            {{tr("Principal", "deposit"), principalBlue}, {tr("Interest", "savings"), interestOrange}});
+        for (const calc::YearEnd &year : m_schedule.years) {
+            growth.labels.append(QString::fromStdString(calc::formatCount(year.year, m_settings)));
+            growth.values.append(QList<double>{dollars(m_schedule.start), dollars(year.balance - m_schedule.start)});
+        }
+        panels = {growth};
+    } else if (!m_schedule.rates.empty()) {
+        //: The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and
+        //: continuously.
+        ScheduleChart::Panel rates(tr("Effective rate by compoundings"), {{tr("Effective Rate"), principalBlue}});
+        rates.unit = ScheduleChart::Unit::Percent;
+        rates.markedPoint = marked;
+        rates.markedColour = interestOrange;
+        for (const calc::CompoundingRate &row : m_schedule.rates) {
+            //: Under the bar of the continuously compounded rate, where the others have their number of
+            //: compoundings per year: the sign of infinity.
+            rates.labels.append(row.continuous ? tr("∞")
+                                               : QString::fromStdString(calc::formatCount(row.perYear, m_settings)));
+            rates.values.append(QList<double>{row.ratePercent});
+        }
+        panels = {rates};
+    }
+    return panels;
+}
+
+void frmSchedule::fitColumns()
+{
+    // Every column shares the width, but a loan's payment number, which needs less. The figures are drawn in a
+    // smaller font where the largest amounts would not fit their columns otherwise (billions of dollars), so that
+    // the table never scrolls sideways.
+    QHeaderView *header = m_table->horizontalHeader();
+    const int columns = m_model->columnCount();
+    if (columns == 0)
+        return;
+    // The widest figure of each column is the longest, the digits being all of one width; it is in one of the first
+    // two or last two rows, the figures of each column rising or falling from row to row; or among the words.
+    QStringList longest = ScheduleTexts::headers(m_schedule.kind);
+    const int rows = m_model->rowCount();
+    for (const int row : {0, 1, rows - 2, rows - 1}) {
+        for (int column = 0; row >= 0 && row < rows && column < columns; ++column) {
+            const QString cell = m_model->text(row, column);
+            if (cell.size() > longest[column].size())
+                longest[column] = cell;
+        }
+    }
+    for (int row = 0; row < rows && size_t(row) < m_schedule.rates.size(); ++row) {
+        if (const QString cell = m_model->text(row, 0); cell.size() > longest[0].size())
+            longest[0] = cell;
+    }
+    const bool numbered = !m_schedule.payments.empty();
+    // The viewport's width, worked out from the table's own, which holds before the window is first shown.
+    const int available = m_table->width() - 2 * m_table->frameWidth() -
+                          m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    // The column names are drawn in the header's larger bold font, whatever the figures' size.
+    const QStringList names = ScheduleTexts::headers(m_schedule.kind);
+    const QFontMetrics headerMetrics(header->font());
+    QFont font = m_table->font();
+    int numberWidth = 0;
+    for (qreal points = 9; points >= 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        // A column's room: its widest figure or its name, whichever is wider, and the margins.
+        const auto needed = [&](int column) {
+            return std::max(metrics.horizontalAdvance(longest[column]),
+                            headerMetrics.horizontalAdvance(names[column])) +
+                   12;
+        };
+        numberWidth = numbered ? needed(0) : 0;
+        const int share = (available - numberWidth) / (numbered ? columns - 1 : columns);
+        bool fits = true;
+        for (int column = numbered ? 1 : 0; column < columns; ++column)
+            fits = fits && needed(column) <= share;
+        if (fits)
+            break;
+    }
+    m_table->setFont(font);
+    m_model->setFont(font);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    if (numbered) {
+        header->setSectionResizeMode(0, QHeaderView::Fixed);
+        header->resizeSection(0, numberWidth);
+    }
+}
+
+std::vector<std::vector<std::string>> frmSchedule::copiedCells() const
+{
+    std::vector<std::vector<std::string>> cells = calc::scheduleCells(m_schedule, m_settings, calc::Figures::Plain);
+    // The continuous rate has no count of its own: it is named.
+    for (size_t row = 0; row < m_schedule.rates.size() && row < cells.size(); ++row) {
+        if (m_schedule.rates[row].continuous)
+            cells[row][0] = ScheduleTexts::continuously().toStdString();
+    }
+    return cells;
+}
+
+void frmSchedule::setOutdated(bool outdated)
+{
+    m_outdated = outdated;
+    showHeading();
+}
+
+void frmSchedule::showHeading()
+{
+    control<Label>(QStringLiteral("Label2"))->setText(m_outdated ? ScheduleTexts::outdated(m_result) : m_heading);
+}
+
+QString frmSchedule::tableText() const
+{
+    if (m_schedule.refused())
+        return {};
+    QString text = ScheduleTexts::headers(m_schedule.kind).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    std::string rows;
+    for (const std::vector<std::string> &row : copiedCells()) {
+        for (size_t cell = 0; cell < row.size(); ++cell)
+            rows.append(cell == 0 ? "" : "\t").append(row[cell]);
+        rows += '\n';
+    }
+    text += QString::fromStdString(rows);
+    return text;
+}
+
+void frmSchedule::copyTable()
+{
+    if (!m_schedule.refused())
+        QGuiApplication::clipboard()->setText(tableText());
+}
+
+void frmSchedule::followSystemColors()
+{
+    FramelessWindow::followSystemColors();
+    for (Button *button : client()->findChildren<Button *>(Qt::FindDirectChildrenOnly))
+        button->followSystemColors();
+    // The table keeps a white face, as the window does, and its header and scroll bar a light button face, all with
+    // the shades Qt derives from a light face; its texts in the system's colours where they read there; its
+    // selection the system's where its text reads on it.
+    const QColor face = appearance::lightButtonFace();
+    QPalette table(face, white);
+    table.setColor(QPalette::Base, white);
+    table.setColor(QPalette::AlternateBase, white);
+    const QColor text = appearance::readableText(appearance::SystemColor::WindowText, {white, face});
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        table.setColor(role, text);
+    const QPalette system = QGuiApplication::palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor highlight = system.color(group, QPalette::Highlight);
+        const QColor highlighted = system.color(group, QPalette::HighlightedText);
+        const bool readable = readability::readableOn(highlighted, {highlight});
+        table.setColor(group, QPalette::Highlight, readable ? highlight : principalBlue);
+        table.setColor(group, QPalette::HighlightedText, readable ? highlighted : white);
+    }
+    m_table->setPalette(table);
+    m_table->horizontalHeader()->setPalette(table);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// The schedule window: how the main window's result comes about. Above, what the table is of and its totals in
+// words; then the table, payment by payment or year by year, with a chart beside it and a line on how the table is
+// made; Copy puts the whole table on the clipboard for a spreadsheet, and Close closes the window. It follows the
+// main window: each new result replaces its contents, and while the result field asks to be clicked again the window
+// says that its figures belong to the last result. Entries that make no sensible table get a sentence instead.
+// The keyboard goes from the table (whose cells the arrow keys walk through) to Copy and Close.
+
+#include "calculation.h"
+#include "framelesswindow.h"
+#include "schedule.h"
+#include "schedulechart.h"
+
+class QTableView;
+class ScheduleModel;
+
+class frmSchedule final : public FramelessWindow {
+    Q_OBJECT
+
+public:
+    frmSchedule();
+
+    // Shows the table behind a result: the calculator, the four field texts it was calculated from and the result
+    // text shown. The figures are in the user's regional number format.
+    void showSchedule(calc::CalculatorKind kind, const QStringList &fields, const QString &result);
+    // Whether the main window's result field has gone back to "Click to calculate" since that result.
+    void setOutdated(bool outdated);
+
+    // What Copy puts on the clipboard: the header row and every row, a tab between cells and a line feed after each
+    // row, the figures without "$ ", " %" or grouping, so that a spreadsheet in the same number format reads them as
+    // numbers. Empty when the entries make no table.
+    QString tableText() const;
+
+protected:
+    void followSystemColors() override;
+
+private:
+    void copyTable();
+    void showHeading();
+    void fitColumns();
+    QList<ScheduleChart::Panel> chartPanels(int marked) const;
+    std::vector<std::vector<std::string>> copiedCells() const;
+
+    calc::Schedule m_schedule;
+    calc::RegionalSettings m_settings;
+    QString m_heading;
+    QString m_result;
+    bool m_outdated = false;
+    ScheduleModel *m_model;
+    QTableView *m_table;
+    ScheduleChart *m_chart;
+};

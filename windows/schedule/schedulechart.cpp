@@ -1,0 +1,244 @@
+#include "schedulechart.h"
+
+#include "appearance.h"
+#include "numbers.h"
+
+#include <QAccessibleWidget>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor white(0xFF, 0xFF, 0xFF);
+const QColor grid(0xD8, 0xD8, 0xD8);
+
+// A step of 1, 2 or 5 times a power of ten, at least the given one.
+double niceStep(double raw)
+{
+    if (!(raw > 0))
+        return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (raw <= factor * power * (1 + 1e-9))
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+// Positions laid on the device's pixels: an edge on a pixel's boundary, a line of a whole number of pixels centred
+// so that both its edges are on boundaries.
+class DevicePixels final {
+public:
+    explicit DevicePixels(qreal ratio) : m_ratio(ratio > 0 ? ratio : 1) {}
+    qreal edge(qreal at) const { return std::round(at * m_ratio) / m_ratio; }
+    // The width of a line of about one logical pixel: one device pixel or more, whole.
+    qreal lineWidth() const { return std::max<qreal>(1, std::round(m_ratio)) / m_ratio; }
+    qreal line(qreal at) const
+    {
+        const qreal pixels = std::max<qreal>(1, std::round(m_ratio));
+        const qreal offset = std::fmod(pixels, 2) == 1 ? 0.5 : 0;
+        return (std::floor(at * m_ratio) + offset) / m_ratio;
+    }
+
+private:
+    qreal m_ratio;
+};
+
+// The chart as assistive technology sees it: a chart, named and described by the window.
+QAccessibleInterface *chartInterface(const QString &, QObject *object)
+{
+    if (auto *chart = qobject_cast<ScheduleChart *>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
+    return nullptr;
+}
+
+} // namespace
+
+ScheduleChart::ScheduleChart(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(chartInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setObjectName(name);
+}
+
+void ScheduleChart::setPanels(QList<Panel> panels, const calc::RegionalSettings &settings)
+{
+    m_panels = std::move(panels);
+    m_settings = settings;
+    update();
+}
+
+QString ScheduleChart::axisText(double value, double step, Unit unit) const
+{
+    if (unit == Unit::Dollars)
+        return QString::fromStdString(calc::formatUnits(std::llround(value), 0, m_settings, "$ "));
+    const int decimals = step >= 1 ? 0 : std::min(4, int(std::ceil(-std::log10(step))));
+    return QString::fromStdString(calc::formatFixed(value, decimals, m_settings, "", " %"));
+}
+
+void ScheduleChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), white);
+    m_drawnWords.clear();
+    if (m_panels.isEmpty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    constexpr qreal gap = 10;
+    const qreal height = (this->height() - gap * (m_panels.size() - 1)) / m_panels.size();
+    for (qsizetype i = 0; i < m_panels.size(); ++i)
+        paintPanel(painter, QRectF(0, i * (height + gap), width(), height), m_panels[i]);
+}
+
+void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel &panel) const
+{
+    // The pixels drawn on: the screen's, or an image's that the chart is rendered into (the painter's device is then
+    // still the widget).
+    const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
+    const DevicePixels device(target->devicePixelRatioF());
+    const QColor text = appearance::readableText(appearance::SystemColor::ButtonText, {white});
+    // The fonts of the window's own texts, which are drawn already: 9 points, and 9.75 bold for the title.
+    const QFont small = appearance::arial(9);
+    const QFont title = appearance::arial(9.75, appearance::Weight::Bold);
+    const QFontMetricsF metrics(small, this);
+    const QFontMetricsF titleMetrics(title, this);
+
+    // The title at the left, the parts' names with their colours at the right, or on a line of their own under the
+    // title where the two do not fit side by side.
+    painter.setPen(text);
+    painter.setFont(title);
+    painter.drawText(QRectF(box.left(), box.top(), box.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
+                     panel.title);
+    m_drawnWords.append({panel.title, QRectF(box.left(), box.top(), titleMetrics.horizontalAdvance(panel.title),
+                                             titleMetrics.height())});
+    painter.setFont(small);
+    const qreal square = std::round(metrics.ascent() * 0.7);
+    qreal legendWidth = 0;
+    for (const Part &part : panel.parts)
+        legendWidth += square + 4 + metrics.horizontalAdvance(part.name) + 10;
+    const bool legendBelow =
+        panel.parts.size() > 1 && titleMetrics.horizontalAdvance(panel.title) + 10 + legendWidth > box.width();
+    const qreal legendTop = legendBelow ? box.top() + titleMetrics.height() : box.top();
+    qreal legendRight = box.right();
+    // A panel of one part needs no names beside its title.
+    for (auto part = panel.parts.crbegin(); panel.parts.size() > 1 && part != panel.parts.crend(); ++part) {
+        const qreal nameWidth = metrics.horizontalAdvance(part->name);
+        painter.drawText(QRectF(legendRight - nameWidth, legendTop, nameWidth, titleMetrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, part->name);
+        const QRectF swatch(device.edge(legendRight - nameWidth - square - 4),
+                            device.edge(legendTop + (titleMetrics.height() - square) / 2), square, square);
+        painter.fillRect(swatch, part->colour);
+        m_drawnWords.append(
+            {part->name, QRectF(swatch.left(), legendTop, legendRight - swatch.left(), titleMetrics.height())});
+        legendRight = swatch.left() - 10;
+    }
+    const qreal headTop = legendTop + titleMetrics.height();
+
+    // The scale: from 0 (amounts) or a step below the least value (rates, which differ little) to a step above the
+    // greatest, in about four steps.
+    double least = std::numeric_limits<double>::max(), greatest = 0;
+    for (const QList<double> &point : panel.values) {
+        double total = 0;
+        for (const double value : point)
+            total += value;
+        least = std::min(least, total);
+        greatest = std::max(greatest, total);
+    }
+    if (panel.values.isEmpty())
+        least = 0;
+    double floor = 0;
+    double step = niceStep(greatest / 4);
+    if (panel.unit == Unit::Percent && least > 0) {
+        step = niceStep(std::max(greatest - least, greatest * 1e-4) / 4);
+        floor = std::max(0.0, std::floor(least / step) * step - step);
+    }
+    const int steps = std::max(1, int(std::ceil((greatest - floor) / step - 1e-9)));
+    const double top = floor + steps * step;
+
+    qreal labelWidth = 0;
+    for (int i = 0; i <= steps; ++i)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(axisText(floor + i * step, step, panel.unit)));
+    const QRectF plot(QPointF(box.left() + labelWidth + 6, headTop + 6),
+                      QPointF(box.right() - 2, box.bottom() - metrics.height() - 4));
+    const auto yOf = [&](double value) { return plot.bottom() - (value - floor) / (top - floor) * plot.height(); };
+
+    // Grid lines and their amounts.
+    for (int i = 0; i <= steps; ++i) {
+        const double value = floor + i * step;
+        const qreal y = device.line(yOf(value));
+        painter.setPen(QPen(i == 0 ? text : grid, device.lineWidth()));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(text);
+        painter.drawText(QRectF(box.left(), y - metrics.height() / 2, labelWidth, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, axisText(value, step, panel.unit));
+    }
+
+    const int points = int(panel.values.size());
+    if (points == 0)
+        return;
+    const qreal slot = plot.width() / points;
+    if (points <= mostBars) {
+        // Bars, each part on the one before.
+        for (int i = 0; i < points; ++i) {
+            const qreal left = device.edge(plot.left() + slot * i + slot * 0.15);
+            const qreal right = std::max(left + 1, device.edge(plot.left() + slot * (i + 1) - slot * 0.15));
+            double below = 0;
+            for (qsizetype p = 0; p < panel.values[i].size() && p < panel.parts.size(); ++p) {
+                const double above = below + panel.values[i][p];
+                const qreal bottom = device.edge(yOf(std::max(below, floor)));
+                const qreal upper = device.edge(yOf(std::max(above, floor)));
+                const QColor colour = i == panel.markedPoint ? panel.markedColour : panel.parts[p].colour;
+                if (bottom > upper)
+                    painter.fillRect(QRectF(QPointF(left, upper), QPointF(right, bottom)), colour);
+                below = above;
+            }
+        }
+    } else {
+        // Areas through the points' middles, each part on the one before.
+        QList<double> below(points, 0.0);
+        for (qsizetype p = 0; p < panel.parts.size(); ++p) {
+            QPainterPath area;
+            for (int i = 0; i < points; ++i) {
+                const QPointF at(plot.left() + slot * (i + 0.5),
+                                 yOf(std::max(floor, below[i] + panel.values[i].value(p))));
+                i == 0 ? area.moveTo(at) : area.lineTo(at);
+            }
+            for (int i = points - 1; i >= 0; --i)
+                area.lineTo(plot.left() + slot * (i + 0.5), yOf(std::max(floor, below[i])));
+            area.closeSubpath();
+            painter.fillPath(area, panel.parts[p].colour);
+            for (int i = 0; i < points; ++i)
+                below[i] += panel.values[i].value(p);
+        }
+    }
+
+    // The points' labels, as many as fit side by side: every so many, the first and the last always.
+    qreal widest = 0;
+    for (const QString &label : panel.labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const int every = std::max(1, int(std::ceil((widest + 8) / slot)));
+    QList<int> labelled;
+    for (int i = 0; i < points && i < panel.labels.size(); i += every)
+        labelled.append(i);
+    if (const int last = int(std::min<qsizetype>(points, panel.labels.size())) - 1;
+        last > 0 && labelled.last() != last) {
+        if (last - labelled.last() < every && labelled.size() > 1)
+            labelled.removeLast();
+        labelled.append(last);
+    }
+    for (const int i : labelled) {
+        const qreal width = metrics.horizontalAdvance(panel.labels[i]) + 2;
+        QFont font = small;
+        font.setBold(i == panel.markedPoint);
+        painter.setFont(font);
+        // Under its point, but inside the chart at either end.
+        const qreal left = std::clamp(plot.left() + slot * (i + 0.5) - width / 2, box.left(), box.right() - width);
+        painter.drawText(QRectF(left, plot.bottom() + 3, width, metrics.height()), Qt::AlignCenter, panel.labels[i]);
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// The schedule's chart, drawn by the window itself: one or more panels one above the other, each a value for every
+// point (a year, a number of compoundings) split into parts stacked one on another, as bars or, when the points are
+// too many for bars, as filled areas. It is drawn with QPainter in logical pixels, its edges and lines laid on whole
+// device pixels, so that it is sharp at every scale. The background is white whatever the desktop's palette, like
+// the windows', and the texts take the system's button-text colour where it reads on white; the parts' colours are
+// the design's own, each at least 3:1 against the white.
+
+#include "regionalsettings.h"
+
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QPainter;
+
+class ScheduleChart final : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Unit { Dollars, Percent };
+    struct Part {
+        QString name;
+        QColor colour;
+    };
+    struct Panel {
+        QString title;
+        QList<Part> parts;
+        QStringList labels;          // one a point, under it
+        QList<QList<double>> values; // one list a point, one value a part, in dollars or per cent
+        Unit unit = Unit::Dollars;
+        int markedPoint = -1; // a point drawn in the marked colour, its label in bold
+        QColor markedColour;
+
+        Panel(const QString &title, QList<Part> parts) : title(title), parts(std::move(parts)) {}
+    };
+
+    ScheduleChart(const QString &name, QWidget *parent);
+
+    void setPanels(QList<Panel> panels, const calc::RegionalSettings &settings);
+    const QList<Panel> &panels() const { return m_panels; }
+
+    // The words of the last drawing, the panels' titles and their parts' names, each with the room it took (a name
+    // with its colour's square): where a longer one would run out of the chart or into another.
+    struct DrawnWords {
+        QString text;
+        QRectF room;
+    };
+    const QList<DrawnWords> &drawnWords() const { return m_drawnWords; }
+
+    // Points beyond this many are drawn as areas rather than bars.
+    static constexpr int mostBars = 60;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintPanel(QPainter &painter, const QRectF &box, const Panel &panel) const;
+    QString axisText(double value, double step, Unit unit) const;
+
+    QList<Panel> m_panels;
+    calc::RegionalSettings m_settings;
+    mutable QList<DrawnWords> m_drawnWords;
+};

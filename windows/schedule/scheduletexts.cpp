@@ -1,0 +1,256 @@
+#include "scheduletexts.h"
+
+#include "numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+using calc::CalculatorKind;
+using calc::ScheduleRefusal;
+
+namespace {
+
+// The number in a field as the calculation reads it; 0 for one too large, which makes no table anyway.
+double valueOf(const QStringList &fields, int number)
+{
+    return calc::readNumber(fields.value(number - 1).toStdString()).value_or(0);
+}
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// A count that the plural forms of a translation choose a form for by its number (translate()'s last argument); a
+// count with a fraction has a form of its own.
+bool isWhole(double count)
+{
+    return count == std::floor(count) && count < 1e9;
+}
+
+} // namespace
+
+QStringList ScheduleTexts::headers(CalculatorKind kind)
+{
+    switch (kind) {
+    case CalculatorKind::AmortizedLoan:
+    case CalculatorKind::RemainingBalance:
+        //: The columns of a loan's table: the payment's number, the payment, the interest and principal parts of it
+        //: and the balance of the loan left after it.
+        return {tr("No."), tr("Payment"), tr("Interest", "loan"), tr("Principal", "repaid"), tr("Balance", "loan")};
+    case CalculatorKind::CompoundInterest:
+        //: The columns of a savings table: the year, the interest earned in it and the savings' balance at its end.
+        return {tr("Year"), tr("Interest", "savings"), tr("Balance", "savings")};
+    case CalculatorKind::SimpleInterest:
+        //: The columns of a simple-interest table: the year, the interest of that year, and the principal plus the
+        //: interest to that year's end.
+        return {tr("Year"), tr("Interest", "savings"), tr("Total")};
+    case CalculatorKind::EffectiveRate:
+        //: The columns of the table of effective rates: how many times a year the rate is compounded, and the
+        //: effective annual rate that gives.
+        return {tr("Compoundings per Year"), tr("Effective Rate")};
+    }
+    return {};
+}
+
+QString ScheduleTexts::continuously()
+{
+    //: In the column of compoundings per year: compounded continuously, without end.
+    return tr("continuously");
+}
+
+QString ScheduleTexts::entered(const QString &count)
+{
+    //: The number of compoundings the user typed, marked among the others.
+    return tr("%1 (entered)").arg(count);
+}
+
+QString ScheduleTexts::dollars(calc::Cents cents) const
+{
+    return fromStd(calc::formatUnits(cents, 2, m_settings, "$ "));
+}
+
+QString ScheduleTexts::percent(double ratePercent) const
+{
+    return fromStd(calc::formatFixed(ratePercent, 4, m_settings, "", " %"));
+}
+
+QString ScheduleTexts::count(double value) const
+{
+    return fromStd(calc::formatCount(value, m_settings));
+}
+
+QString ScheduleTexts::years(double years) const
+{
+    if (years == 1)
+        return tr("1 year");
+    if (isWhole(years))
+        //: A whole number of years (more than one): %1 is the number, written in the user's number format.
+        return tr("%1 years", nullptr, int(years)).arg(count(years));
+    //: A number of years with a fraction, such as 2.5.
+    return tr("%1 years", "a fraction").arg(count(years));
+}
+
+QString ScheduleTexts::timesAYear(double times) const
+{
+    if (times == 1)
+        return tr("once a year");
+    if (isWhole(times))
+        //: How often interest is compounded: %1 is a whole number of times (more than one).
+        return tr("%1 times a year", nullptr, int(times)).arg(count(times));
+    //: How often interest is compounded: %1 is a number with a fraction, such as 2.5.
+    return tr("%1 times a year", "a fraction").arg(count(times));
+}
+
+QString ScheduleTexts::heading(CalculatorKind kind, const QStringList &fields) const
+{
+    const QString rate = count(valueOf(fields, kind == CalculatorKind::EffectiveRate ? 1 : 2)) + QStringLiteral(" %");
+    const auto amount = [&](int number) {
+        return fromStd(calc::formatFixed(valueOf(fields, number), 2, m_settings, "$ ", ""));
+    };
+    switch (kind) {
+    case CalculatorKind::SimpleInterest:
+        return tr("Simple interest on %1 at %2 a year for %3").arg(amount(1), rate, years(valueOf(fields, 3)));
+    case CalculatorKind::CompoundInterest:
+        return tr("%1 at %2 a year, compounded %3 for %4")
+            .arg(amount(1), rate, timesAYear(valueOf(fields, 4)), years(valueOf(fields, 3)));
+    case CalculatorKind::EffectiveRate:
+        return tr("A nominal rate of %1 a year, compounded %2").arg(rate, timesAYear(valueOf(fields, 2)));
+    case CalculatorKind::AmortizedLoan:
+        return tr("A loan of %1 at %2 a year, repaid in %3 monthly payments")
+            .arg(amount(1), rate, count(valueOf(fields, 3)));
+    case CalculatorKind::RemainingBalance: {
+        const double payments = valueOf(fields, 3), made = valueOf(fields, 4);
+        return tr("Monthly payments of %1 at %2 a year: %3 of %4 made, %5 to come")
+            .arg(amount(1), rate, count(made), count(payments), count(payments - made));
+    }
+    }
+    return {};
+}
+
+QString ScheduleTexts::totals(const calc::Schedule &schedule) const
+{
+    if (!schedule.payments.empty()) {
+        const calc::LoanTotals sums = calc::loanTotals(schedule);
+        const int payments = int(schedule.payments.size());
+        if (payments == 1)
+            return tr("One payment of %1, %2 of it interest.").arg(dollars(sums.paid), dollars(sums.interest));
+        // The count in the user's number format (1,200), its plural form chosen by its number.
+        if (sums.lastPayment == schedule.regularPayment)
+            //: The totals of a loan's table: %1 payments (more than one) of the amount %2; %3 paid in all, %4 of it
+            //: interest.
+            return tr("%1 payments of %2: %3 in all, %4 of it interest.", nullptr, payments)
+                .arg(count(payments), dollars(schedule.regularPayment), dollars(sums.paid), dollars(sums.interest));
+        //: The totals of a loan's table: %1 payments (more than one) of the amount %2, the last one %3 (it clears the
+        //: balance); %4 paid in all, %5 of it interest.
+        return tr("%1 payments of %2 (the last %3): %4 in all, %5 of it interest.", nullptr, payments)
+            .arg(count(payments), dollars(schedule.regularPayment), dollars(sums.lastPayment), dollars(sums.paid),
+                 dollars(sums.interest));
+    }
+    if (!schedule.years.empty()) {
+        const calc::YearEnd &last = schedule.years.back();
+        if (schedule.kind == CalculatorKind::CompoundInterest)
+            return tr("%1 grows to %2 in %3: %4 of interest.")
+                .arg(dollars(schedule.start), dollars(last.balance), years(last.year),
+                     dollars(last.balance - schedule.start));
+        return tr("%1 of interest in %2: %3 with the principal.")
+            .arg(dollars(last.balance - schedule.start), years(last.year), dollars(last.balance));
+    }
+    if (!schedule.rates.empty()) {
+        const auto entered = std::find_if(schedule.rates.begin(), schedule.rates.end(),
+                                          [](const calc::CompoundingRate &row) { return row.entered; });
+        const auto once = std::find_if(schedule.rates.begin(), schedule.rates.end(),
+                                       [](const calc::CompoundingRate &row) { return row.perYear == 1; });
+        if (entered == schedule.rates.end() || once == schedule.rates.end())
+            return {};
+        return tr("Compounded %1 the rate comes to %2 a year; compounded once a year %3, continuously %4.")
+            .arg(timesAYear(entered->perYear), percent(entered->ratePercent), percent(once->ratePercent),
+                 percent(schedule.rates.back().ratePercent));
+    }
+    return {};
+}
+
+QString ScheduleTexts::note(CalculatorKind kind)
+{
+    switch (kind) {
+    case CalculatorKind::AmortizedLoan:
+    case CalculatorKind::RemainingBalance:
+        return tr("Made as a lender makes it: each month's interest rounded to the cent, the last payment clearing "
+                  "the balance.");
+    case CalculatorKind::CompoundInterest:
+        return tr("Each year's balance is the result for that many years, rounded to the cent.");
+    case CalculatorKind::SimpleInterest:
+        return tr("Each year's total is the principal and the interest to that year's end, rounded to the cent.");
+    case CalculatorKind::EffectiveRate:
+        return tr("The same nominal rate compounded that many times a year; the marked row is the count entered.");
+    }
+    return {};
+}
+
+QString ScheduleTexts::refusal(CalculatorKind kind, ScheduleRefusal refusal) const
+{
+    switch (refusal) {
+    case ScheduleRefusal::None:
+        return {};
+    case ScheduleRefusal::NoResult:
+        return tr("These entries give no result, and so no schedule.");
+    case ScheduleRefusal::PaymentsNotWhole:
+        return tr("A schedule needs a whole number of payments from 1 to %1.")
+            .arg(fromStd(calc::formatUnits(calc::maxPayments, 0, m_settings)));
+    case ScheduleRefusal::PaymentsMadeOutside:
+        return tr("A schedule needs the payments made as a whole number from 0 to the number of payments.");
+    case ScheduleRefusal::NothingLeft:
+        return tr("Every payment has been made: there is no payment left to show.");
+    case ScheduleRefusal::NegativeAmount:
+        return tr("A schedule needs an amount that is not negative.");
+    case ScheduleRefusal::NegativeRate:
+        return tr("A schedule needs an interest rate that is not negative.");
+    case ScheduleRefusal::NothingToRepay:
+        return tr("There is nothing to repay: the balance is %1.").arg(dollars(0));
+    case ScheduleRefusal::YearsOutside:
+        return tr("A schedule needs a time of more than 0 and at most %1 years.")
+            .arg(fromStd(calc::formatUnits(calc::maxYears, 0, m_settings)));
+    case ScheduleRefusal::CompoundingsNotPositive:
+        return tr("A schedule needs more than 0 compoundings a year.");
+    case ScheduleRefusal::NeverRepaid:
+        return tr("The payment never repays the loan: it does not cover a month's interest, so the balance would "
+                  "not fall.");
+    case ScheduleRefusal::TooLarge:
+        if (kind == CalculatorKind::EffectiveRate)
+            return tr("The rate is too large to compare with other compounding counts.");
+        return tr("The amounts are too large for a schedule, which counts up to %1.").arg(dollars(calc::maxCents));
+    }
+    return {};
+}
+
+QString ScheduleTexts::outdated(const QString &result)
+{
+    return tr("These figures belong to the last result, %1: the entries have changed since.").arg(result);
+}
+
+QString ScheduleTexts::chartDescription(const calc::Schedule &schedule) const
+{
+    if (!schedule.payments.empty()) {
+        const std::vector<calc::LoanYear> loanYears = calc::loanYears(schedule);
+        return tr("The balance, from %1 to %2 over %3, and each year's payments split into interest and principal: "
+                  "the interest from %4 in the first year to %5 in the last.")
+            .arg(dollars(schedule.start), dollars(loanYears.back().balance), years(double(loanYears.size())),
+                 dollars(loanYears.front().interest), dollars(loanYears.back().interest));
+    }
+    if (!schedule.years.empty()) {
+        const calc::YearEnd &last = schedule.years.back();
+        if (schedule.kind == CalculatorKind::CompoundInterest)
+            return tr("The balance year by year, from %1 to %2 over %3.")
+                .arg(dollars(schedule.start), dollars(last.balance), years(last.year));
+        return tr("The principal and the interest to date year by year, from %1 to %2 over %3.")
+            .arg(dollars(schedule.start), dollars(last.balance), years(last.year));
+    }
+    if (!schedule.rates.empty())
+        return tr("The effective rate by compoundings per year, from %1 compounded once a year to %2 compounded "
+                  "continuously.")
+            .arg(percent(std::find_if(schedule.rates.begin(), schedule.rates.end(),
+                                      [](const calc::CompoundingRate &row) { return row.perYear == 1; })
+                             ->ratePercent),
+                 percent(schedule.rates.back().ratePercent));
+    return {};
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The sentences of the schedule window, in the user's number format: what a table is of, its totals, how it is
+// made, why entries make none, and what its chart shows. Every one goes through tr().
+
+#include "calculation.h"
+#include "regionalsettings.h"
+#include "schedule.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+class ScheduleTexts final {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleTexts)
+
+public:
+    explicit ScheduleTexts(const calc::RegionalSettings &settings) : m_settings(settings) {}
+
+    // The names of the table's columns for a calculator.
+    static QStringList headers(calc::CalculatorKind kind);
+    // The name of the continuous row's count, and the entered count's cell as the table shows it.
+    static QString continuously();
+    static QString entered(const QString &count);
+
+    // What the table is of: the calculator's entries in words ("A loan of $ 200,000.00 at 6 % a year, repaid in 360
+    // monthly payments").
+    QString heading(calc::CalculatorKind kind, const QStringList &fields) const;
+    // The table's totals in words, from its own cents.
+    QString totals(const calc::Schedule &schedule) const;
+    // How the table is made, in one line.
+    static QString note(calc::CalculatorKind kind);
+    // Why the entries make no table.
+    QString refusal(calc::CalculatorKind kind, calc::ScheduleRefusal refusal) const;
+    // Said while the main window's result field no longer shows the result that the figures belong to.
+    static QString outdated(const QString &result);
+    // What the chart shows, for assistive technology: from what, to what, over how long.
+    QString chartDescription(const calc::Schedule &schedule) const;
+
+    QString dollars(calc::Cents cents) const;
+    QString percent(double ratePercent) const;
+    QString count(double value) const;
+    QString years(double years) const;
+    QString timesAYear(double count) const;
+
+private:
+    calc::RegionalSettings m_settings;
+};
