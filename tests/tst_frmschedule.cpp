@@ -12,6 +12,8 @@
 #include "twips.h"
 #include "windowtesting.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -393,6 +395,17 @@ void TestFrmSchedule::refusesEntriesThatMakeNoSchedule()
     QVERIFY(text(QStringLiteral("Label4")).isEmpty());
     auto *copy = schedule()->control<Button>(QStringLiteral("Button1"));
     QVERIFY(!copy->isEnabled());
+    // It looks unavailable: grey where an available button is black, with the arrow pointer instead of the hand.
+    const auto darkest = [](QWidget *button) {
+        const QImage drawn = button->grab().toImage();
+        int least = 255;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                least = std::min(least, qGray(drawn.pixel(x, y)));
+        return least;
+    };
+    const int greyed = darkest(copy);
+    QCOMPARE(copy->cursor().shape(), Qt::ArrowCursor);
     QGuiApplication::clipboard()->setText(QStringLiteral("left from before"));
     QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("left from before"));
@@ -403,6 +416,8 @@ void TestFrmSchedule::refusesEntriesThatMakeNoSchedule()
     QTest::mouseClick(result(), Qt::LeftButton);
     QVERIFY(table()->isVisible());
     QVERIFY(copy->isEnabled());
+    QVERIFY2(darkest(copy) + 60 < greyed, "the Copy button looks the same whether it can be pressed or not");
+    QCOMPARE(copy->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void TestFrmSchedule::keyboard()

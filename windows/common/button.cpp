@@ -7,6 +7,8 @@
 
 namespace {
 const QColor white(0xFF, 0xFF, 0xFF);
+// The grey of a button that cannot be pressed: still readable on white (5.3 to 1), plainly not black.
+const QColor unavailable(0x6D, 0x6D, 0x6D);
 }
 
 Button::Button(const QString &name, const QString &text, QWidget *parent) : QAbstractButton(parent)
@@ -36,14 +38,14 @@ void Button::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Pressed, it is drawn on a light grey, as a click shows on any button.
     painter.fillRect(rect(), isDown() ? QColor(0xE0, 0xE0, 0xE0) : white);
-    painter.setPen(Qt::black);
+    painter.setPen(isEnabled() ? QColor(Qt::black) : unavailable);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (hasFocus()) {
         QPen dotted(Qt::black, 1, Qt::DotLine);
         painter.setPen(dotted);
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
-    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : unavailable);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }
 
@@ -56,4 +58,12 @@ void Button::keyPressEvent(QKeyEvent *event)
         return;
     }
     QAbstractButton::keyPressEvent(event);
+}
+
+void Button::changeEvent(QEvent *event)
+{
+    // The hand offers a click; over a button that cannot be pressed the pointer is the arrow.
+    if (event->type() == QEvent::EnabledChange)
+        setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QAbstractButton::changeEvent(event);
 }
