@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "frmschedule.h"
 #include "label.h"
+#include "readability.h"
 #include "schedulechart.h"
 #include "textfield.h"
 #include "twips.h"
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QtTest>
 
@@ -84,6 +86,8 @@ private slots:
     void assistiveTechnology();
     void chartIsSharp_data();
     void chartIsSharp();
+    void scrollBarShowsThePlace_data();
+    void scrollBarShowsThePlace();
 
 private:
     Label *label(const QString &name) const { return m_form->control<Label>(name); }
@@ -586,6 +590,64 @@ void TestFrmSchedule::chartIsSharp()
         bars += row[x] == blue && (x == from || row[x - 1] != blue) ? 1 : 0;
     }
     QCOMPARE(bars, 30);
+}
+
+void TestFrmSchedule::scrollBarShowsThePlace_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("atTheEnd");
+    QTest::newRow("a loan, at its first payment") << 4 << QStringList{"200000", "6", "360"} << false;
+    QTest::newRow("a loan, at its last payment") << 4 << QStringList{"200000", "6", "360"} << true;
+    QTest::newRow("effective rates, all in view") << 3 << QStringList{"5", "12"} << false;
+}
+
+void TestFrmSchedule::scrollBarShowsThePlace()
+{
+    QFETCH(int, entry);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, atTheEnd);
+
+    calculate(entry, fields);
+    openSchedule(QStringLiteral("link"));
+    QScrollBar *bar = table()->verticalScrollBar();
+    if (atTheEnd)
+        table()->scrollToBottom();
+    const QImage drawn = bar->grab().toImage();
+    const QString shot = keepScreenshot(drawn, QStringLiteral("schedule-scroll-bar-%1").arg(QTest::currentDataTag()));
+
+    // The handle is drawn where the style puts it, which is where a press takes it, on the face; the rest of the
+    // groove is darker. With every row in view there is no handle, and the arrows are grey.
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    option.subControls = QStyle::SC_All;
+    const auto part = [&](QStyle::SubControl control) {
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
+    };
+    const QColor face = bar->palette().color(QPalette::Button);
+    const QRect groove = part(QStyle::SC_ScrollBarGroove);
+    const QRect handle = part(QStyle::SC_ScrollBarSlider);
+    const bool scrolls = bar->maximum() > 0;
+    QCOMPARE(scrolls, entry == 4);
+    if (scrolls)
+        QCOMPARE(QColor(drawn.pixel(handle.center())), face);
+    // A point of the groove away from the handle: near its end opposite the handle.
+    const QPoint away(groove.center().x(), atTheEnd ? groove.top() + 2 : groove.bottom() - 2);
+    QVERIFY2(!handle.contains(away) || !scrolls, qPrintable(shot));
+    QVERIFY2(QColor(drawn.pixel(away)) != face, qPrintable(shot));
+    // The arrows: dark on their buttons while the table scrolls, grey otherwise.
+    const QRect up = part(QStyle::SC_ScrollBarSubLine);
+    const QColor arrow(drawn.pixel(up.center()));
+    QVERIFY2(readability::contrastRatio(arrow, face) >= (scrolls ? readability::minimumContrast : 1.5),
+             qPrintable(shot));
+    QVERIFY2(scrolls || readability::contrastRatio(arrow, face) < readability::minimumContrast, qPrintable(shot));
 }
 
 QTEST_MAIN(TestFrmSchedule)

@@ -8,6 +8,7 @@
 #include "readability.h"
 #include "schedulechart.h"
 #include "schedulemodel.h"
+#include "schedulescrollbar.h"
 #include "scheduletexts.h"
 #include "systemsettings.h"
 #include "windowdrag.h"
@@ -93,6 +94,7 @@ frmSchedule::frmSchedule()
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_table->font()).height() + 6);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBar(new ScheduleScrollBar(m_table));
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

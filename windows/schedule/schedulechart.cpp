@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -218,10 +219,19 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         }
     }
 
-    // The points' labels, as many as fit side by side: every so many, the first and the last always.
+    // The points' labels, as many as fit side by side: every so many, the first and the last always. The digits
+    // being all of one width, labels that differ only in their digits are as wide: one of each shape is measured.
+    QSet<QString> shapes;
+    for (QString label : panel.labels) {
+        for (QChar &character : label) {
+            if (character.isDigit())
+                character = QLatin1Char('0');
+        }
+        shapes.insert(label);
+    }
     qreal widest = 0;
-    for (const QString &label : panel.labels)
-        widest = std::max(widest, metrics.horizontalAdvance(label));
+    for (const QString &shape : shapes)
+        widest = std::max(widest, metrics.horizontalAdvance(shape));
     const int every = std::max(1, int(std::ceil((widest + 8) / slot)));
     QList<int> labelled;
     for (int i = 0; i < points && i < panel.labels.size(); i += every)

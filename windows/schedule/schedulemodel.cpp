@@ -1,6 +1,7 @@
 #include "schedulemodel.h"
 
 #include <QPainter>
+#include <QStyle>
 
 void ScheduleModel::setTable(const QStringList &headers, const calc::Schedule &schedule,
                              const calc::RegionalSettings &settings, const QHash<int, QString> &firstColumnWords,
@@ -98,4 +99,10 @@ void ScheduleHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     constexpr int margin = 4;
     painter->drawText(rect.adjusted(margin, 0, -margin, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                       model() ? model()->headerData(logicalIndex, orientation()).toString() : QString());
+}
+
+QSize ScheduleHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    return {sectionSize(logicalIndex), fontMetrics().height() + 2 * margin};
 }

@@ -68,4 +68,7 @@ public:
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    // A line of the header's font with the style's margin above and below it, as the style would have it, without
+    // laying out the names: the sections' widths are the window's.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
 };
