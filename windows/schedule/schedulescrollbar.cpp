@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QStyleOptionSlider>
-#include <algorithm>
-#include <cmath>
 
 ScheduleScrollBar::ScheduleScrollBar(QWidget *parent) : QScrollBar(Qt::Vertical, parent)
 {
