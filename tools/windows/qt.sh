@@ -11,16 +11,17 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 toolchain=$repo/tools/windows/mingw-w64-x86_64.cmake
 
-# Only what Tallimo needs, as shared libraries (Qt is LGPL: its DLLs ship beside the program): Core, Gui, Widgets and
-# Test with the Windows platform plugin and the Windows style. Debian's source leaves out the tablet library that
-# tablet events need, and without OpenGL its dynamic loader must go too. No zstd exists for mingw-w64, so resources
-# use zlib. Of the plugins, the packages carry only what the program loads (the platform plugin and the style): the
-# Direct2D platform plugin (direct2d1_1; Direct2D itself stays, for DirectWrite's text) and the GIF, ICO and JPEG
-# readers are never shipped (Tallimo's pictures are built in, ready to draw), so they are not built either.
+# Only what Tallimo needs, as shared libraries (Qt is LGPL: its DLLs ship beside the program): Core, Gui, Widgets, Print
+# Support (the schedule's printing) and Test with the Windows platform plugin and the Windows style. Debian's source
+# leaves out the tablet library that tablet events need, and without OpenGL its dynamic loader must go too. No zstd
+# exists for mingw-w64, so resources use zlib. Of the plugins, the packages carry only what the program loads (the
+# platform plugin and the style): the Direct2D platform plugin (direct2d1_1; Direct2D itself stays, for DirectWrite's
+# text) and the GIF, ICO and JPEG readers are never shipped (Tallimo's pictures are built in, ready to draw), so they
+# are not built either.
 qt_options=(
     -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=ON
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_zstd=OFF
     -DFEATURE_direct2d1_1=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_jpeg=OFF
