@@ -2,15 +2,18 @@
 
 // The schedule window: how the main window's result comes about. Above, what the table is of and its totals in
 // words; then the table, payment by payment or year by year, with a chart beside it and a line on how the table is
-// made; Copy puts the whole table on the clipboard for a spreadsheet, and Close closes the window. It follows the
+// made; Copy puts the whole table on the clipboard for a spreadsheet, "Save as PDF…" and "Print…" make a document of
+// what the window shows (ScheduleDocument), and Close closes the window. It follows the
 // main window: each new result replaces its contents, and while the result field asks to be clicked again the window
 // says that its figures belong to the last result. Entries that make no sensible table get a sentence instead.
-// The keyboard goes from the table (whose cells the arrow keys walk through) to Copy and Close.
+// The keyboard goes from the table (whose cells the arrow keys walk through) to Copy, "Save as PDF…", "Print…" and
+// Close.
 
 #include "calculation.h"
 #include "framelesswindow.h"
 #include "schedule.h"
 #include "schedulechart.h"
+#include "scheduledocument.h"
 
 class QTableView;
 class ScheduleModel;
@@ -32,11 +35,19 @@ public:
     // numbers. Empty when the entries make no table.
     QString tableText() const;
 
+    // The document that "Save as PDF…" and "Print…" make: what the window shows, made today.
+    ScheduleDocument document() const;
+    // Writes the document to the path as a PDF, as "Save as PDF…" does once its dialog is answered, and says under
+    // the table where it was saved or why it was not.
+    void saveAsPdf(const QString &path);
+
 protected:
     void followSystemColors() override;
 
 private:
     void copyTable();
+    void askAndSave();
+    void print();
     void showHeading();
     void fitColumns();
     QList<ScheduleChart::Panel> chartPanels(int marked) const;
@@ -45,6 +56,7 @@ private:
     calc::Schedule m_schedule;
     calc::RegionalSettings m_settings;
     QString m_heading;
+    QString m_documentName;
     QString m_result;
     bool m_outdated = false;
     ScheduleModel *m_model;

@@ -1,0 +1,294 @@
+#include "scheduledocument.h"
+
+#include "appearance.h"
+#include "systemsettings.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+using appearance::Weight;
+
+namespace {
+
+// Black text on white paper; the column names on a light grey, every other row on a lighter one, to follow a row
+// across the page; the rules and the page's foot in a dark grey.
+const QColor ink(0x00, 0x00, 0x00);
+const QColor headerFace(0xE6, 0xE6, 0xE6);
+const QColor band(0xF3, 0xF3, 0xF3);
+const QColor rule(0x80, 0x80, 0x80);
+const QColor foot(0x40, 0x40, 0x40);
+
+// In the devices' units, 1/96 inch.
+constexpr qreal cellMargin = 6;
+constexpr qreal chartHeight = 340;
+constexpr qreal gap = 8;
+
+struct Fonts {
+    QFont title = appearance::arial(12, Weight::Bold);
+    QFont heading = appearance::arial(9.75, Weight::Bold);
+    QFont text = appearance::arial(9);
+    QFont columnNames = appearance::arial(9.75, Weight::Bold);
+    QFont cells = appearance::arial(9);
+};
+
+// The height of a text wrapped at the width, in the font as the device measures it.
+qreal wrappedHeight(const QString &text, const QFont &font, const QPaintDevice *device, qreal width)
+{
+    if (text.isEmpty())
+        return 0;
+    return QFontMetricsF(font, device).boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+}
+
+// One page: the rows of the table it holds, and whether the line under the table is on it.
+struct Page {
+    int firstRow = 0;
+    int rowCount = 0;
+    bool note = false;
+};
+
+// Where everything goes: the columns across the page, the first page's blocks from its top, and the rows of each
+// page.
+struct Layout {
+    qreal width = 0;
+    qreal footTop = 0;
+    Fonts fonts;
+    QList<qreal> columnLefts;
+    QList<qreal> columnWidths;
+    qreal rowHeight = 0;
+    qreal namesHeight = 0;
+    // The first page's blocks: the title, heading, totals, chart and its description, each with its top.
+    qreal headingTop = 0, totalsTop = 0, chartTop = 0, descriptionTop = 0, tableTop = 0;
+    qreal noteHeight = 0;
+    QList<Page> pages;
+};
+
+Layout layOut(const ScheduleDocument &document, const QPaintDevice *device)
+{
+    Layout layout;
+    const qreal width = device->width();
+    const qreal height = device->height();
+    layout.width = width;
+    Fonts &fonts = layout.fonts;
+    const QFontMetricsF text(fonts.text, device);
+    layout.footTop = height - text.height();
+    const qreal bodyBottom = layout.footTop - 2 * gap;
+
+    // The first column takes what its widest cell or name needs; the others share the rest of the width. Where a
+    // column's figures would not fit its share (amounts in the trillions of dollars), they are drawn smaller.
+    const qsizetype columns = document.columns.size();
+    const QFontMetricsF names(fonts.columnNames, device);
+    for (qreal points = 9; columns > 0 && points >= 6; points -= 0.5) {
+        fonts.cells.setPointSizeF(points);
+        QFont bold = fonts.cells;
+        bold.setBold(true);
+        const QFontMetricsF cells(fonts.cells, device);
+        const QFontMetricsF marked(bold, device);
+        QList<qreal> needed(columns, 0);
+        for (qsizetype column = 0; column < columns; ++column)
+            needed[column] = names.horizontalAdvance(document.columns[column]);
+        for (qsizetype row = 0; row < document.rows.size(); ++row) {
+            const QFontMetricsF &metrics = row == document.markedRow ? marked : cells;
+            for (qsizetype column = 0; column < columns && column < document.rows[row].size(); ++column)
+                needed[column] = std::max(needed[column], metrics.horizontalAdvance(document.rows[row][column]));
+        }
+        layout.columnWidths = {needed[0] + 2 * cellMargin};
+        const qreal share = columns > 1 ? (width - layout.columnWidths[0]) / qreal(columns - 1) : 0;
+        bool fits = true;
+        for (qsizetype column = 1; column < columns; ++column) {
+            layout.columnWidths.append(share);
+            fits = fits && needed[column] + 2 * cellMargin <= share;
+        }
+        if (fits)
+            break;
+    }
+    qreal left = 0;
+    for (const qreal columnWidth : std::as_const(layout.columnWidths)) {
+        layout.columnLefts.append(left);
+        left += columnWidth;
+    }
+    layout.rowHeight = std::round(QFontMetricsF(fonts.cells, device).height() + 6);
+    layout.namesHeight = std::round(names.height() + 8);
+
+    // The first page, from its top.
+    qreal top = QFontMetricsF(fonts.title, device).height() + gap;
+    layout.headingTop = top;
+    top += wrappedHeight(document.heading, fonts.heading, device, width) + gap / 2;
+    layout.totalsTop = top;
+    top += wrappedHeight(document.totals, fonts.text, device, width) + 2 * gap;
+    layout.chartTop = top;
+    if (!document.chart.isEmpty())
+        top += std::min(chartHeight, (bodyBottom - top) / 2) + gap;
+    layout.descriptionTop = top;
+    if (!document.chartDescription.isEmpty())
+        top += wrappedHeight(document.chartDescription, fonts.text, device, width) + 2 * gap;
+    layout.tableTop = top;
+    layout.noteHeight = wrappedHeight(document.note, fonts.text, device, width);
+
+    // The rows, page by page: as many as fit under the column names, none split.
+    Page page;
+    int row = 0;
+    const auto rows = int(document.rows.size());
+    while (row < rows) {
+        const int fit = std::max(0, int((bodyBottom - top - layout.namesHeight) / layout.rowHeight));
+        page.firstRow = row;
+        page.rowCount = std::min(fit, rows - row);
+        row += page.rowCount;
+        if (row < rows || page.rowCount == 0) {
+            layout.pages.append(page);
+            page = Page();
+            top = 0;
+            continue;
+        }
+        top += layout.namesHeight + page.rowCount * layout.rowHeight;
+    }
+    // The line under the table, on the table's last page where it fits, else on a page of its own.
+    if (!document.note.isEmpty()) {
+        if (rows > 0 && top + gap + layout.noteHeight > bodyBottom) {
+            layout.pages.append(page);
+            page = Page{rows, 0, true};
+        }
+        page.note = true;
+    }
+    layout.pages.append(page);
+    return layout;
+}
+
+// The cell's text at the right of its column, inside the margins.
+void drawCell(QPainter &painter, const Layout &layout, qsizetype column, qreal top, qreal height, const QString &text)
+{
+    if (column >= layout.columnLefts.size())
+        return;
+    const QRectF cell(layout.columnLefts[column] + cellMargin, top, layout.columnWidths[column] - 2 * cellMargin,
+                      height);
+    painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text);
+}
+
+} // namespace
+
+QPageLayout ScheduleDocument::regionalPageLayout()
+{
+    // 15 millimetres all round: more than the edges a printer cannot reach (about 5 millimetres on most).
+    return {QPageSize(systemPaperSize()), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter};
+}
+
+QString ScheduleDocument::fileName(const QString &words, const QString &suffix)
+{
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f\\x7f]"));
+    QString name = words;
+    name.replace(refused, QStringLiteral("-"));
+    name = name.simplified();
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' ')))
+        name.remove(0, 1);
+    return name + suffix;
+}
+
+bool ScheduleDocument::paint(QPagedPaintDevice *device) const
+{
+    const Layout layout = layOut(*this, device);
+    const Fonts &fonts = layout.fonts;
+    QFont markedCells = fonts.cells;
+    markedCells.setBold(true);
+    const QPageRanges wanted = device->pageRanges();
+    const auto count = int(layout.pages.size());
+    const QString date = QLocale().toString(made, QLocale::LongFormat);
+
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    bool first = true;
+    for (int number = 1; number <= count; ++number) {
+        if (!wanted.isEmpty() && !wanted.contains(number))
+            continue;
+        if (!first && !device->newPage())
+            return false;
+        first = false;
+        const Page &page = layout.pages[number - 1];
+        const qreal width = layout.width;
+        painter.setPen(ink);
+        qreal top = 0;
+
+        // The first page: the title, what the schedule is of, its totals and the chart, in the order they are read.
+        if (number == 1) {
+            painter.setFont(fonts.title);
+            painter.drawText(QRectF(0, 0, width, layout.headingTop), Qt::AlignLeft | Qt::AlignTop, title);
+            painter.setFont(fonts.heading);
+            painter.drawText(QRectF(0, layout.headingTop, width, layout.totalsTop - layout.headingTop),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, heading);
+            painter.setFont(fonts.text);
+            painter.drawText(QRectF(0, layout.totalsTop, width, layout.chartTop - layout.totalsTop),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, totals);
+            if (!chart.isEmpty()) {
+                painter.save();
+                ScheduleChart::paint(painter,
+                                     QRectF(0, layout.chartTop, width, layout.descriptionTop - gap - layout.chartTop),
+                                     chart, settings);
+                painter.restore();
+            }
+            painter.setPen(ink);
+            painter.setFont(fonts.text);
+            painter.drawText(QRectF(0, layout.descriptionTop, width, layout.tableTop - layout.descriptionTop),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, chartDescription);
+            top = layout.tableTop;
+        }
+
+        // The table's part on this page, under the column names.
+        if (page.rowCount > 0) {
+            painter.fillRect(QRectF(0, top, width, layout.namesHeight), headerFace);
+            painter.setFont(fonts.columnNames);
+            for (qsizetype column = 0; column < columns.size(); ++column)
+                drawCell(painter, layout, column, top, layout.namesHeight, columns[column]);
+            painter.setPen(QPen(rule, 1));
+            painter.drawLine(QPointF(0, top + layout.namesHeight), QPointF(width, top + layout.namesHeight));
+            painter.setPen(ink);
+            top += layout.namesHeight;
+            for (int row = page.firstRow; row < page.firstRow + page.rowCount; ++row) {
+                if ((row - page.firstRow) % 2 == 1)
+                    painter.fillRect(QRectF(0, top, width, layout.rowHeight), band);
+                painter.setFont(row == markedRow ? markedCells : fonts.cells);
+                const QStringList &cells = rows[row];
+                for (qsizetype column = 0; column < cells.size(); ++column)
+                    drawCell(painter, layout, column, top, layout.rowHeight, cells[column]);
+                top += layout.rowHeight;
+            }
+            painter.setPen(QPen(rule, 1));
+            painter.drawLine(QPointF(0, top), QPointF(width, top));
+            painter.setPen(ink);
+            top += gap;
+        }
+        if (page.note) {
+            painter.setFont(fonts.text);
+            painter.drawText(QRectF(0, top, width, layout.noteHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                             note);
+        }
+
+        // The page's foot: when it was made, and which page of how many.
+        painter.setPen(QPen(rule, 1));
+        painter.drawLine(QPointF(0, layout.footTop - gap), QPointF(width, layout.footTop - gap));
+        painter.setPen(foot);
+        painter.setFont(fonts.text);
+        const QRectF footBox(0, layout.footTop, width, device->height() - layout.footTop);
+        //: At the foot of each page of a schedule printed or saved as a PDF: %1 is the date it was made.
+        painter.drawText(footBox, Qt::AlignLeft | Qt::AlignTop, tr("Made with Tallimo on %1").arg(date));
+        //: At the foot of each page of a schedule printed or saved as a PDF: the page's number and the count.
+        painter.drawText(footBox, Qt::AlignRight | Qt::AlignTop, tr("Page %1 of %2").arg(number).arg(count));
+    }
+    return painter.end();
+}
+
+bool ScheduleDocument::writePdf(QIODevice *output) const
+{
+    QPdfWriter writer(output);
+    writer.setResolution(resolution);
+    writer.setPageLayout(pageLayout);
+    writer.setTitle(name);
+    writer.setCreator(QStringLiteral("Tallimo"));
+    return paint(&writer);
+}
