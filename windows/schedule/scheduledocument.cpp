@@ -159,15 +159,37 @@ Layout layOut(const ScheduleDocument &document, const QPaintDevice *device)
     return layout;
 }
 
-// The cell's text at the right of its column, inside the margins.
-void drawCell(QPainter &painter, const Layout &layout, qsizetype column, qreal top, qreal height, const QString &text)
-{
-    if (column >= layout.columnLefts.size())
-        return;
-    const QRectF cell(layout.columnLefts[column] + cellMargin, top, layout.columnWidths[column] - 2 * cellMargin,
-                      height);
-    painter.drawText(cell, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text);
-}
+// Draws the texts of a page and, when asked, keeps each with the room it was given and the box it took.
+class Texts final {
+public:
+    Texts(QPainter &painter, QList<ScheduleDocument::DrawnText> *drawn) : m_painter(painter), m_drawn(drawn) {}
+
+    void draw(int page, const QRectF &room, int flags, const QString &text)
+    {
+        QRectF took;
+        m_painter.drawText(room, flags, text, &took);
+        if (m_drawn && !text.isEmpty())
+            m_drawn->append({page, text, room, took});
+    }
+    // A cell's text at the right of its column, inside the margins.
+    void drawCell(int page, const Layout &layout, qsizetype column, qreal top, qreal height, const QString &text)
+    {
+        if (column >= layout.columnLefts.size())
+            return;
+        draw(page,
+             QRectF(layout.columnLefts[column] + cellMargin, top, layout.columnWidths[column] - 2 * cellMargin, height),
+             Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+    void keep(const ScheduleDocument::DrawnText &drawn)
+    {
+        if (m_drawn)
+            m_drawn->append(drawn);
+    }
+
+private:
+    QPainter &m_painter;
+    QList<ScheduleDocument::DrawnText> *m_drawn;
+};
 
 } // namespace
 
@@ -190,7 +212,7 @@ QString ScheduleDocument::fileName(const QString &words, const QString &suffix)
     return name + suffix;
 }
 
-bool ScheduleDocument::paint(QPagedPaintDevice *device) const
+bool ScheduleDocument::paint(QPagedPaintDevice *device, QList<DrawnText> *drawn) const
 {
     const Layout layout = layOut(*this, device);
     const Fonts &fonts = layout.fonts;
@@ -203,6 +225,7 @@ bool ScheduleDocument::paint(QPagedPaintDevice *device) const
     QPainter painter;
     if (!painter.begin(device))
         return false;
+    Texts texts(painter, drawn);
     bool first = true;
     for (int number = 1; number <= count; ++number) {
         if (!wanted.isEmpty() && !wanted.contains(number))
@@ -217,25 +240,26 @@ bool ScheduleDocument::paint(QPagedPaintDevice *device) const
 
         // The first page: the title, what the schedule is of, its totals and the chart, in the order they are read.
         if (number == 1) {
+            const int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
             painter.setFont(fonts.title);
-            painter.drawText(QRectF(0, 0, width, layout.headingTop), Qt::AlignLeft | Qt::AlignTop, title);
+            texts.draw(number, QRectF(0, 0, width, layout.headingTop), Qt::AlignLeft | Qt::AlignTop, title);
             painter.setFont(fonts.heading);
-            painter.drawText(QRectF(0, layout.headingTop, width, layout.totalsTop - layout.headingTop),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, heading);
+            texts.draw(number, QRectF(0, layout.headingTop, width, layout.totalsTop - layout.headingTop), wrapped,
+                       heading);
             painter.setFont(fonts.text);
-            painter.drawText(QRectF(0, layout.totalsTop, width, layout.chartTop - layout.totalsTop),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, totals);
+            texts.draw(number, QRectF(0, layout.totalsTop, width, layout.chartTop - layout.totalsTop), wrapped, totals);
             if (!chart.isEmpty()) {
+                const QRectF area(0, layout.chartTop, width, layout.descriptionTop - gap - layout.chartTop);
+                QList<ScheduleChart::DrawnWords> words;
                 painter.save();
-                ScheduleChart::paint(painter,
-                                     QRectF(0, layout.chartTop, width, layout.descriptionTop - gap - layout.chartTop),
-                                     chart, settings);
+                ScheduleChart::paint(painter, area, chart, settings, &words);
                 painter.restore();
+                for (const ScheduleChart::DrawnWords &word : std::as_const(words))
+                    texts.keep({number, word.text, area, word.room});
             }
-            painter.setPen(ink);
             painter.setFont(fonts.text);
-            painter.drawText(QRectF(0, layout.descriptionTop, width, layout.tableTop - layout.descriptionTop),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, chartDescription);
+            texts.draw(number, QRectF(0, layout.descriptionTop, width, layout.tableTop - layout.descriptionTop),
+                       wrapped, chartDescription);
             top = layout.tableTop;
         }
 
@@ -244,7 +268,7 @@ bool ScheduleDocument::paint(QPagedPaintDevice *device) const
             painter.fillRect(QRectF(0, top, width, layout.namesHeight), headerFace);
             painter.setFont(fonts.columnNames);
             for (qsizetype column = 0; column < columns.size(); ++column)
-                drawCell(painter, layout, column, top, layout.namesHeight, columns[column]);
+                texts.drawCell(number, layout, column, top, layout.namesHeight, columns[column]);
             painter.setPen(QPen(rule, 1));
             painter.drawLine(QPointF(0, top + layout.namesHeight), QPointF(width, top + layout.namesHeight));
             painter.setPen(ink);
@@ -255,7 +279,7 @@ bool ScheduleDocument::paint(QPagedPaintDevice *device) const
                 painter.setFont(row == markedRow ? markedCells : fonts.cells);
                 const QStringList &cells = rows[row];
                 for (qsizetype column = 0; column < cells.size(); ++column)
-                    drawCell(painter, layout, column, top, layout.rowHeight, cells[column]);
+                    texts.drawCell(number, layout, column, top, layout.rowHeight, cells[column]);
                 top += layout.rowHeight;
             }
             painter.setPen(QPen(rule, 1));
@@ -265,8 +289,8 @@ bool ScheduleDocument::paint(QPagedPaintDevice *device) const
         }
         if (page.note) {
             painter.setFont(fonts.text);
-            painter.drawText(QRectF(0, top, width, layout.noteHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                             note);
+            texts.draw(number, QRectF(0, top, width, layout.noteHeight),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
         }
 
         // The page's foot: when it was made, and which page of how many.
@@ -276,9 +300,9 @@ bool ScheduleDocument::paint(QPagedPaintDevice *device) const
         painter.setFont(fonts.text);
         const QRectF footBox(0, layout.footTop, width, device->height() - layout.footTop);
         //: At the foot of each page of a schedule printed or saved as a PDF: %1 is the date it was made.
-        painter.drawText(footBox, Qt::AlignLeft | Qt::AlignTop, tr("Made with Tallimo on %1").arg(date));
+        texts.draw(number, footBox, Qt::AlignLeft | Qt::AlignTop, tr("Made with Tallimo on %1").arg(date));
         //: At the foot of each page of a schedule printed or saved as a PDF: the page's number and the count.
-        painter.drawText(footBox, Qt::AlignRight | Qt::AlignTop, tr("Page %1 of %2").arg(number).arg(count));
+        texts.draw(number, footBox, Qt::AlignRight | Qt::AlignTop, tr("Page %1 of %2").arg(number).arg(count));
     }
     return painter.end();
 }

@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QList>
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -57,9 +58,18 @@ public:
     // characters) becomes a hyphen, runs of spaces become one, and no space or dot is left at either end.
     static QString fileName(const QString &words, const QString &suffix);
 
-    // Paints the document on the device, page after page, from the first page the device asks for (its page ranges)
-    // to the last. False when the device cannot be painted on.
-    bool paint(QPagedPaintDevice *device) const;
+    // A text as painted on a page (numbered from 1): the room it was given and the box it took, which the language
+    // walk holds to lie inside it. A word of the chart has the chart's area for its room.
+    struct DrawnText {
+        int page = 0;
+        QString text;
+        QRectF room;
+        QRectF took;
+    };
+
+    // Paints the document on the device, page after page, those of its page ranges where it has them; the texts
+    // painted are added to drawn when it is given. False when the device cannot be painted on.
+    bool paint(QPagedPaintDevice *device, QList<DrawnText> *drawn = nullptr) const;
     // Writes the document as a PDF, with its name as title and Tallimo as its creator. False when it could not be
     // written whole.
     bool writePdf(QIODevice *output) const;

@@ -117,37 +117,56 @@ QString ScheduleOutput::save(const ScheduleDocument &document, const QString &pa
     const QString file = target.fileName();
     const QDir folder = target.absoluteDir();
     const QString folderName = folder.isRoot() ? QDir::toNativeSeparators(folder.absolutePath()) : folder.dirName();
-    //: Said after a save that failed, when a file of the chosen name was there before.
-    const QString kept =
-        target.exists() ? QLatin1Char(' ') + tr("The file that was there is left as it was.") : QString();
+    const bool kept = target.exists();
     if (!folder.exists())
-        //: Said when "Save as PDF…" fails: %1 is the file's name, %2 the name of the folder chosen for it.
-        return tr("“%1” was not saved: the folder “%2” does not exist.").arg(file, folderName);
+        return sentence(Outcome::NoFolder, file, folderName);
     QSaveFile output(path);
     if (!output.open(QIODevice::WriteOnly))
-        //: Said when "Save as PDF…" fails: %1 is the file's name, %2 the name of the folder chosen for it.
-        return tr("“%1” was not saved: Tallimo may not write in the folder “%2”.").arg(file, folderName) + kept;
+        return sentence(Outcome::NotAllowed, file, folderName, kept);
     // A document left unfinished is thrown away with the temporary file.
     if (!document.writePdf(&output) || !output.commit())
-        //: Said when "Save as PDF…" fails while writing: %1 is the file's name.
-        return tr("“%1” was not saved: it could not be written whole (the disk may be full, or the file open in "
-                  "another program).")
-                   .arg(file) +
-               kept;
+        return sentence(Outcome::NotWhole, file, folderName, kept);
     lastFolder = folder.absolutePath();
-    //: Said when "Save as PDF…" has saved the file: %1 is the file's name, %2 the name of its folder.
-    return tr("Saved as “%1” in the folder “%2”.").arg(file, folderName);
+    return sentence(Outcome::Saved, file, folderName);
 }
 
 QString ScheduleOutput::print(QWidget *parent, const ScheduleDocument &document)
 {
     SchedulePrinting *module = printingModule();
     if (!module)
-        //: Said when "Print…" cannot open the print dialog: a part of the installed program is missing.
-        return tr("The schedule cannot be printed: Tallimo's printing module is missing.");
+        return sentence(Outcome::NoPrinting);
     const SchedulePrinting::Outcome outcome =
         module->print(parent, document.name, document.pageLayout, ScheduleDocument::resolution,
                       [&document](QPagedPaintDevice *device) { return document.paint(device); });
-    //: Said when the printer or the print to a file reports an error.
-    return outcome == SchedulePrinting::Outcome::Failed ? tr("The schedule could not be printed.") : QString();
+    return outcome == SchedulePrinting::Outcome::Failed ? sentence(Outcome::NotPrinted) : QString();
+}
+
+QString ScheduleOutput::sentence(Outcome outcome, const QString &file, const QString &folder, bool kept)
+{
+    //: Said after a save that failed, when a file of the chosen name was there before.
+    const QString left = kept ? QLatin1Char(' ') + tr("The file that was there is left as it was.") : QString();
+    switch (outcome) {
+    case Outcome::Saved:
+        //: Said when "Save as PDF…" has saved the file: %1 is the file's name, %2 the name of its folder.
+        return tr("Saved as “%1” in the folder “%2”.").arg(file, folder);
+    case Outcome::NoFolder:
+        //: Said when "Save as PDF…" fails: %1 is the file's name, %2 the name of the folder chosen for it.
+        return tr("“%1” was not saved: the folder “%2” does not exist.").arg(file, folder) + left;
+    case Outcome::NotAllowed:
+        //: Said when "Save as PDF…" fails: %1 is the file's name, %2 the name of the folder chosen for it.
+        return tr("“%1” was not saved: Tallimo may not write in the folder “%2”.").arg(file, folder) + left;
+    case Outcome::NotWhole:
+        //: Said when "Save as PDF…" fails while writing: %1 is the file's name.
+        return tr("“%1” was not saved: it could not be written whole (the disk may be full, or the file open in "
+                  "another program).")
+                   .arg(file) +
+               left;
+    case Outcome::NoPrinting:
+        //: Said when "Print…" cannot open the print dialog: a part of the installed program is missing.
+        return tr("The schedule cannot be printed: Tallimo's printing module is missing.");
+    case Outcome::NotPrinted:
+        //: Said when the printer or the print to a file reports an error.
+        return tr("The schedule could not be printed.");
+    }
+    return {};
 }

@@ -36,4 +36,10 @@ public:
     // Prints the document through the platform's print dialog. Empty when it was printed or the dialog cancelled;
     // otherwise why it was not.
     static QString print(QWidget *parent, const ScheduleDocument &document);
+
+    // What became of a save or a print, as the window says it: saved, or not saved because the folder does not
+    // exist, Tallimo may not write in it or the file could not be written whole (each saying, when kept, that an
+    // earlier file of that name is left as it was); the printing module missing; or not printed.
+    enum class Outcome { Saved, NoFolder, NotAllowed, NotWhole, NoPrinting, NotPrinted };
+    static QString sentence(Outcome outcome, const QString &file = {}, const QString &folder = {}, bool kept = false);
 };
