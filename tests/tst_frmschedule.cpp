@@ -935,10 +935,9 @@ void TestFrmSchedule::aFailedSaveSaysWhyAndKeepsTheFile_data()
     QTest::addColumn<QString>("said");   // %1 is the folder's name
     QTest::newRow("a folder that cannot be written")
         << false << "kept"
-        << "“schedule.pdf” was not saved: Tallimo may not write in the folder “%1”. The file "
-           "that was there is left as it was.";
+        << "Not saved: Tallimo may not write in the folder “%1”. The file there before is unchanged.";
     QTest::newRow("a folder that does not exist") << true << "gone/away"
-                                                  << "“schedule.pdf” was not saved: the folder “away” does not exist.";
+                                                  << "Not saved: the folder “%1” does not exist.";
 }
 
 // What the dialog's answer leads to when the file cannot be written there: a sentence under the table, and the file

@@ -213,7 +213,11 @@ QStringList unfitDocumentTexts(const ScheduleDocument &document)
         const QString what = QStringLiteral("page %1, \"%2\"").arg(text.page).arg(text.text);
         // Within a quarter of a unit (1/384 inch), what the text layout rounds.
         if (!text.room.adjusted(-0.25, -0.25, 0.25, 0.25).contains(text.took))
-            unfit.append(what + QStringLiteral(": drawn past its room"));
+            unfit.append(what + QStringLiteral(": drawn past its room, %1 x %2 in %3 x %4")
+                                    .arg(text.took.width())
+                                    .arg(text.took.height())
+                                    .arg(text.room.width())
+                                    .arg(text.room.height()));
         if (!page.contains(text.room))
             unfit.append(what + QStringLiteral(": its room reaches past the page"));
         for (qsizetype j = i + 1; j < drawn.size() && drawn[j].page == text.page; ++j) {

@@ -95,7 +95,9 @@ SCHEDULE_LINK = (6720, 5430, 1695, 255)
 SCHEDULE_SIZE = (742, 458)
 SCHEDULE_BANNER = (5400, 60, 5400, 400)  # a bare part of the banner, right of the title
 SCHEDULE_TABLE = (240, 1560, 6780, 4500)
-SCHEDULE_COPY = (7920, 6240, 1215, 375)
+SCHEDULE_COPY = (4950, 6240, 1215, 375)
+SCHEDULE_SAVE = (6270, 6240, 1950, 375)
+SCHEDULE_PRINT = (8325, 6240, 1215, 375)
 SCHEDULE_CLOSE = (9645, 6240, 1215, 375)
 # The 200,000 loan at 6 % over 360 payments as Copy puts it on the clipboard: its first rows and its last.
 LOAN = ["200000", "6", "360"]
@@ -484,7 +486,7 @@ class TallimoTest(ProgramTest):
         self.reader.act(self.result_field("Balance"), "Schedule…")
         schedule, accessible = self.schedule_window(2)
         # Read as seen: the title and banner, the words above the table, the table, the chart beside it, the note
-        # under the table, Copy and Close.
+        # under the table, and the buttons beside it: Copy, "Save as PDF…", "Print…" and Close.
         seen = self.schedule_controls(accessible)
         self.assertEqual([(role, name) for role, name, _ in seen],
                          [("label", "Tallimo Schedule"), ("filler", "Move window"),
@@ -492,7 +494,8 @@ class TallimoTest(ProgramTest):
                           ("label", "$ 1,000.00 grows to $ 1,647.01 in 10 years: $ 647.01 of interest."),
                           ("table", "Schedule"), ("chart", "Chart"),
                           ("label", "Each year's balance is the result for that many years, rounded to the cent."),
-                          ("push button", "Copy"), ("push button", "Close")])
+                          ("push button", "Copy"), ("push button", "Save as PDF…"), ("push button", "Print…"),
+                          ("push button", "Close")])
         self.assertEqual(self.reader.description(seen[5][2]),
                          "The balance year by year, from $ 1,000.00 to $ 1,647.01 over 10 years.")
         self.click(schedule, SCHEDULE_CLOSE)

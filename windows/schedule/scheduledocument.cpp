@@ -89,14 +89,28 @@ Layout layOut(const ScheduleDocument &document, const QPaintDevice *device)
         bold.setBold(true);
         const QFontMetricsF cells(fonts.cells, device);
         const QFontMetricsF marked(bold, device);
+        // Each column's widest text by its advance, then measured as it is drawn, which may reach a little further
+        // (the last letter's overhang).
+        QList<qreal> advance(columns, 0);
+        QList<std::pair<const QFontMetricsF *, QString>> widest(columns, {&names, QString()});
+        const auto widen = [&](qsizetype column, const QFontMetricsF &metrics, const QString &text) {
+            if (const qreal width = metrics.horizontalAdvance(text); width > advance[column]) {
+                advance[column] = width;
+                widest[column] = {&metrics, text};
+            }
+        };
+        for (qsizetype column = 0; column < columns; ++column)
+            widen(column, names, document.columns[column]);
+        for (qsizetype row = 0; row < document.rows.size(); ++row) {
+            for (qsizetype column = 0; column < columns && column < document.rows[row].size(); ++column)
+                widen(column, row == document.markedRow ? marked : cells, document.rows[row][column]);
+        }
         QList<qreal> needed(columns, 0);
         for (qsizetype column = 0; column < columns; ++column)
-            needed[column] = names.horizontalAdvance(document.columns[column]);
-        for (qsizetype row = 0; row < document.rows.size(); ++row) {
-            const QFontMetricsF &metrics = row == document.markedRow ? marked : cells;
-            for (qsizetype column = 0; column < columns && column < document.rows[row].size(); ++column)
-                needed[column] = std::max(needed[column], metrics.horizontalAdvance(document.rows[row][column]));
-        }
+            needed[column] =
+                widest[column]
+                    .first->boundingRect(QRectF(0, 0, width, height), Qt::TextSingleLine, widest[column].second)
+                    .width();
         layout.columnWidths = {needed[0] + 2 * cellMargin};
         const qreal share = columns > 1 ? (width - layout.columnWidths[0]) / qreal(columns - 1) : 0;
         bool fits = true;

@@ -53,32 +53,34 @@ QString ScheduleOutput::documentName(CalculatorKind kind, const QStringList &fie
         const double payments = value(3);
         if (payments == 1)
             //: The name the schedule of a loan repaid in one payment is saved or printed under, also its file's name
-            //: (so without / \ : * ? " < > |): the amount borrowed and the yearly rate (with its "%").
+            //: (so without slashes, colons or * ? " < > |): the amount borrowed and the yearly rate (with its "%").
             return tr("Loan %1 at %2 in one payment").arg(amount(1), rate);
-        //: The name a loan's schedule is saved or printed under, also its file's name (so without / \ : * ? " < > |):
-        //: the amount borrowed, the yearly rate (with its "%") and the number of monthly payments (more than one).
+        //: The name a loan's schedule is saved or printed under, also its file's name (so without slashes, colons or *
+        //: ? " < > |): the amount borrowed, the yearly rate (with its "%") and the number of monthly payments (more
+        //: than one).
         return tr("Loan %1 at %2 over %3 payments", nullptr, int(payments)).arg(amount(1), rate, words.count(payments));
     }
     case CalculatorKind::RemainingBalance: {
         const double payments = value(3), toCome = payments - value(4);
         //: The name a remaining balance's schedule is saved or printed under, also its file's name (so without
-        //: / \ : * ? " < > |): the monthly payment, the yearly rate, the payments still to come and all the payments.
+        //: slashes, colons or * ? " < > |): the monthly payment, the yearly rate, the payments still to come and all
+        //: the payments.
         return tr("Payments of %1 at %2, %3 of %4 to come", nullptr, int(toCome))
             .arg(amount(1), rate, words.count(toCome), words.count(payments));
     }
     case CalculatorKind::CompoundInterest:
         //: The name a savings schedule is saved or printed under, also its file's name (so without
-        //: / \ : * ? " < > |): the deposit, the yearly rate, how often it is compounded ("12 times a year") and for
-        //: how long ("10 years").
+        //: slashes, colons or * ? " < > |): the deposit, the yearly rate, how often it is compounded ("12 times a
+        //: year") and for how long ("10 years").
         return tr("Savings %1 at %2 compounded %3 for %4")
             .arg(amount(1), rate, words.timesAYear(value(4)), words.years(value(3)));
     case CalculatorKind::SimpleInterest:
         //: The name a simple-interest schedule is saved or printed under, also its file's name (so without
-        //: / \ : * ? " < > |): the principal, the yearly rate and for how long ("10 years").
+        //: slashes, colons or * ? " < > |): the principal, the yearly rate and for how long ("10 years").
         return tr("Simple interest on %1 at %2 for %3").arg(amount(1), rate, words.years(value(3)));
     case CalculatorKind::EffectiveRate:
         //: The name the table of effective rates is saved or printed under, also its file's name (so without
-        //: / \ : * ? " < > |): the nominal rate and how often it is compounded ("12 times a year").
+        //: slashes, colons or * ? " < > |): the nominal rate and how often it is compounded ("12 times a year").
         return tr("Effective rate of %1 compounded %2").arg(rate, words.timesAYear(value(2)));
     }
     return {};
@@ -144,22 +146,21 @@ QString ScheduleOutput::print(QWidget *parent, const ScheduleDocument &document)
 QString ScheduleOutput::sentence(Outcome outcome, const QString &file, const QString &folder, bool kept)
 {
     //: Said after a save that failed, when a file of the chosen name was there before.
-    const QString left = kept ? QLatin1Char(' ') + tr("The file that was there is left as it was.") : QString();
+    const QString left = kept ? QLatin1Char(' ') + tr("The file there before is unchanged.") : QString();
     switch (outcome) {
     case Outcome::Saved:
         //: Said when "Save as PDF…" has saved the file: %1 is the file's name, %2 the name of its folder.
         return tr("Saved as “%1” in the folder “%2”.").arg(file, folder);
     case Outcome::NoFolder:
-        //: Said when "Save as PDF…" fails: %1 is the file's name, %2 the name of the folder chosen for it.
-        return tr("“%1” was not saved: the folder “%2” does not exist.").arg(file, folder) + left;
+        //: Said when "Save as PDF…" fails: %1 is the name of the folder chosen for the file.
+        return tr("Not saved: the folder “%1” does not exist.").arg(folder) + left;
     case Outcome::NotAllowed:
-        //: Said when "Save as PDF…" fails: %1 is the file's name, %2 the name of the folder chosen for it.
-        return tr("“%1” was not saved: Tallimo may not write in the folder “%2”.").arg(file, folder) + left;
+        //: Said when "Save as PDF…" fails: %1 is the name of the folder chosen for the file.
+        return tr("Not saved: Tallimo may not write in the folder “%1”.").arg(folder) + left;
     case Outcome::NotWhole:
-        //: Said when "Save as PDF…" fails while writing: %1 is the file's name.
-        return tr("“%1” was not saved: it could not be written whole (the disk may be full, or the file open in "
-                  "another program).")
-                   .arg(file) +
+        //: Said when "Save as PDF…" fails while writing the file.
+        return tr("Not saved: the file could not be written whole (the disk may be full, or the file open in another "
+                  "program).") +
                left;
     case Outcome::NoPrinting:
         //: Said when "Print…" cannot open the print dialog: a part of the installed program is missing.
