@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -1009,6 +1010,20 @@ void TestFrmSchedule::printsThroughThePrintDialog()
     QCOMPARE(text(QStringLiteral("Label4")), note);
     QCOMPARE(pdfPages(printed, true), pdfPages(saved, true));
     QCOMPARE(pdfInfo(printed, QStringLiteral("Page size")), pdfInfo(saved, QStringLiteral("Page size")));
+
+    // A range of pages, as the dialog sets it on the printer, gives those pages alone.
+    const QString range = folder.filePath(QStringLiteral("range.pdf"));
+    {
+        QPdfWriter writer(range);
+        writer.setResolution(ScheduleDocument::resolution);
+        writer.setPageLayout(schedule()->document().pageLayout);
+        QPageRanges pages;
+        pages.addRange(2, 3);
+        writer.setPageRanges(pages);
+        QVERIFY(schedule()->document().paint(&writer));
+    }
+    const QStringList all = pdfPages(saved, true);
+    QCOMPARE(pdfPages(range, true), all.mid(1, 2));
 }
 
 QTEST_MAIN(TestFrmSchedule)

@@ -138,7 +138,10 @@ QString ScheduleOutput::print(QWidget *parent, const ScheduleDocument &document)
     if (!module)
         return sentence(Outcome::NoPrinting);
     const SchedulePrinting::Outcome outcome =
-        module->print(parent, document.name, document.pageLayout, ScheduleDocument::resolution,
+        // Named as its file would be: Qt's own print dialog proposes a file of that name when printing to one, and
+        // takes what follows the name's last dot for a suffix.
+        module->print(parent, ScheduleDocument::fileName(document.name, QStringLiteral(".pdf")), document.pageLayout,
+                      ScheduleDocument::resolution,
                       [&document](QPagedPaintDevice *device) { return document.paint(device); });
     return outcome == SchedulePrinting::Outcome::Failed ? sentence(Outcome::NotPrinted) : QString();
 }

@@ -18,7 +18,8 @@ public:
 
     virtual ~SchedulePrinting() = default;
 
-    // Shows the platform's print dialog over the window, for a document of that name proposed on that paper; when
+    // Shows the platform's print dialog over the window, for a document of that name (the print queue shows it, and
+    // a print to a file proposes it for the file) proposed on that paper; when
     // the person prints, sets the printer to the resolution given (dots an inch) and calls paint with it. Failed
     // when paint fails or the printer reports an error.
     virtual Outcome print(QWidget *parent, const QString &documentName, const QPageLayout &layout, int resolution,
