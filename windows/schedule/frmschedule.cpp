@@ -381,6 +381,8 @@ void frmSchedule::askAndSave()
 
 void frmSchedule::saveAsPdf(const QString &path)
 {
+    if (m_schedule.refused())
+        return;
     control<Label>(QStringLiteral("Label4"))->setText(ScheduleOutput::save(document(), path));
 }
 

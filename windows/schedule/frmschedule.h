@@ -3,9 +3,9 @@
 // The schedule window: how the main window's result comes about. Above, what the table is of and its totals in
 // words; then the table, payment by payment or year by year, with a chart beside it and a line on how the table is
 // made; Copy puts the whole table on the clipboard for a spreadsheet, "Save as PDF…" and "Print…" make a document of
-// what the window shows (ScheduleDocument), and Close closes the window. It follows the
-// main window: each new result replaces its contents, and while the result field asks to be clicked again the window
-// says that its figures belong to the last result. Entries that make no sensible table get a sentence instead.
+// what the window shows (ScheduleDocument), and Close closes the window. It follows the main window: each new result
+// replaces its contents, and while the result field asks to be clicked again the window says that its figures belong
+// to the last result. Entries that make no sensible table get a sentence instead.
 // The keyboard goes from the table (whose cells the arrow keys walk through) to Copy, "Save as PDF…", "Print…" and
 // Close.
 
@@ -38,7 +38,7 @@ public:
     // The document that "Save as PDF…" and "Print…" make: what the window shows, made today.
     ScheduleDocument document() const;
     // Writes the document to the path as a PDF, as "Save as PDF…" does once its dialog is answered, and says under
-    // the table where it was saved or why it was not.
+    // the table where it was saved or why it was not. Entries that make no table make no document.
     void saveAsPdf(const QString &path);
 
 protected:
