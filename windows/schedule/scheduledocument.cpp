@@ -149,7 +149,8 @@ Layout layOut(const ScheduleDocument &document, const QPaintDevice *device)
     int row = 0;
     const auto rows = int(document.rows.size());
     while (row < rows) {
-        const int fit = std::max(0, int((bodyBottom - top - layout.namesHeight) / layout.rowHeight));
+        // A page with nothing else on it holds at least one row, however small the paper.
+        const int fit = std::max(top == 0 ? 1 : 0, int((bodyBottom - top - layout.namesHeight) / layout.rowHeight));
         page.firstRow = row;
         page.rowCount = std::min(fit, rows - row);
         row += page.rowCount;
