@@ -969,6 +969,10 @@ void TestFrmSchedule::aFailedSaveSaysWhyAndKeepsTheFile()
         schedule()->saveAsPdf(pdf);
     }
     QCOMPARE(text(QStringLiteral("Label4")), said.arg(QFileInfo(where).fileName()));
+    // A screen reader hears it where the keyboard comes back from the dialog.
+    QCOMPARE(QAccessible::queryAccessibleInterface(schedule()->control<QWidget>(QStringLiteral("Button3")))
+                 ->text(QAccessible::Description),
+             text(QStringLiteral("Label4")));
     if (!writable) {
         QFile::setPermissions(where, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile earlier(pdf);

@@ -177,8 +177,10 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     m_model->setTable(ScheduleTexts::headers(kind), m_schedule, m_settings, named, marked);
     m_table->setVisible(!refused);
     m_chart->setVisible(!refused);
-    for (const char *button : {"Button1", "Button3", "Button4"})
+    for (const char *button : {"Button1", "Button3", "Button4"}) {
         control<Button>(QLatin1String(button))->setEnabled(!refused);
+        control<Button>(QLatin1String(button))->setAccessibleDescription(QString());
+    }
 
     fitColumns();
     // The arrow keys start from the first cell; nothing is selected until they move.
@@ -381,9 +383,8 @@ void frmSchedule::askAndSave()
 
 void frmSchedule::saveAsPdf(const QString &path)
 {
-    if (m_schedule.refused())
-        return;
-    control<Label>(QStringLiteral("Label4"))->setText(ScheduleOutput::save(document(), path));
+    if (!m_schedule.refused())
+        tell(QStringLiteral("Button3"), ScheduleOutput::save(document(), path));
 }
 
 void frmSchedule::print()
@@ -391,7 +392,15 @@ void frmSchedule::print()
     if (m_schedule.refused())
         return;
     if (const QString failure = ScheduleOutput::print(this, document()); !failure.isEmpty())
-        control<Label>(QStringLiteral("Label4"))->setText(failure);
+        tell(QStringLiteral("Button4"), failure);
+}
+
+void frmSchedule::tell(const QString &button, const QString &outcome)
+{
+    // Under the table, in the note's place; and as the description of the button, to which the keyboard comes back
+    // from the dialog, so that a screen reader says it there.
+    control<Label>(QStringLiteral("Label4"))->setText(outcome);
+    control<Button>(button)->setAccessibleDescription(outcome);
 }
 
 void frmSchedule::followSystemColors()

@@ -48,6 +48,8 @@ private:
     void copyTable();
     void askAndSave();
     void print();
+    // Says what became of a save or a print, by the button that asked for it.
+    void tell(const QString &button, const QString &outcome);
     void showHeading();
     void fitColumns();
     QList<ScheduleChart::Panel> chartPanels(int marked) const;
