@@ -2,11 +2,11 @@
 # Builds the Debian package into a temporary folder and reads it back with dpkg-deb, without installing it: its
 # name and version, the dependencies dpkg-shlibdeps found next to the ones named by hand, and the files it puts
 # under /usr. Then what Debian asks of a package: lintian, Debian's own check, with no error and no warning; the
-# program's and its printing module's hardening (check-hardening.sh); the copyright file in Debian's machine-readable format, saying what the
-# metainfo and the manual page say (check_copyright.py); the changelog and the metainfo's releases at the
-# package's version; and the manual page as `man tallimo` shows it once the package is unpacked.
+# program's and its printing module's hardening (check-hardening.sh); the copyright file in Debian's machine-readable
+# format, saying what the metainfo and the manual page say (check_copyright.py); the changelog and the metainfo's
+# releases at the package's version; and the manual page as `man tallimo` shows it once the package is unpacked.
 #   check-debian-package.sh CPACK BUILD_DIR APP_ID VERSION PRINTING_MODULE
-# PRINTING_MODULE is the printing module's path from the prefix (lib/tallimo/tallimo-printing.so).
+# PRINTING_MODULE is the printing module's path from the prefix (lib/x86_64-linux-gnu/tallimo/tallimo-printing.so).
 set -euo pipefail
 cpack=$1 build=$2 id=$3 version=$4 module=usr/$5
 here=$(cd "$(dirname "$0")" && pwd)
