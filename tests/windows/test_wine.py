@@ -336,14 +336,17 @@ class WineTest(ProgramTest):
         dialog = Window(self.desktop, wait_for(
             lambda: next((i for i in self.wait_for_windows(3) if i not in (self.window.id, schedule.id)), None),
             30, "the file dialog"))
-        self.shot("file dialog")
         self.desktop.xdotool("windowfocus", "--sync", dialog.id)
-        self.desktop.xdotool("key", "ctrl+a", "ctrl+c")
-        proposed = wait_for(lambda: (lambda text: text if text.startswith("Loan") else None)(self.clipboard()), 20,
-                            "the proposed name on the clipboard")
-        self.assertTrue(proposed.startswith("Loan 200,000 at 6 % over 360 payments"), proposed)
+        # The field's whole text, selected from its start to its end, copied and then typed over.
+        def copied():
+            self.desktop.xdotool("key", "Home", "shift+End", "ctrl+c")
+            text = self.clipboard()
+            return text if text.startswith("Loan") else None
+
+        proposed = wait_for(copied, 30, "the proposed name on the clipboard")
+        self.shot("file dialog")
+        self.assertEqual(proposed, "Loan 200,000 at 6 % over 360 payments.pdf")
         saved = os.path.join(self.folder, "schedule.pdf")
-        self.desktop.xdotool("key", "ctrl+a")
         self.desktop.type(windows_path(saved))
         self.desktop.xdotool("key", "Return")
         self.wait_for_windows(2)
@@ -353,7 +356,7 @@ class WineTest(ProgramTest):
         subprocess.run([LINUX_SCHEDULE_PDF, "4", *LOAN, linux], env={**os.environ, "LC_ALL": "en_US.UTF-8"},
                        capture_output=True, check=True, timeout=120)
         windows_text, linux_text = pdf_text(saved), pdf_text(linux)
-        self.assertIn("Page 1 of 9", windows_text)
+        self.assertTrue(any(line.endswith("Page 1 of 9") for line in windows_text), windows_text[:60])
         self.assertEqual(windows_text, linux_text)
         self.click(schedule, SCHEDULE_CLOSE)
         self.wait_for_windows(1)

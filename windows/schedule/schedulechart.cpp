@@ -113,12 +113,17 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     // The pixels drawn on: the screen's, or an image's that the chart is rendered into (the painter's device is then
     // still the widget). A page (a PDF or a printer) has none to lay edges on: there they are kept to a hundredth.
     const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
-    const DevicePixels device(dynamic_cast<const QPagedPaintDevice *>(painter.device()) ? 100
-                                                                                        : target->devicePixelRatioF());
+    const bool onPage = dynamic_cast<const QPagedPaintDevice *>(painter.device());
+    const DevicePixels device(onPage ? 100 : target->devicePixelRatioF());
     const QColor text = appearance::readableText(appearance::SystemColor::ButtonText, {white});
-    // The fonts of the window's own texts, which are drawn already: 9 points, and 9.75 bold for the title.
-    const QFont small = appearance::arial(9);
-    const QFont title = appearance::arial(9.75, appearance::Weight::Bold);
+    // The fonts of the window's own texts, which are drawn already: 9 points, and 9.75 bold for the title. On a page
+    // they are measured as the font is designed, unhinted, as the same on every system as the document's own.
+    QFont small = appearance::arial(9);
+    QFont title = appearance::arial(9.75, appearance::Weight::Bold);
+    if (onPage) {
+        small.setHintingPreference(QFont::PreferNoHinting);
+        title.setHintingPreference(QFont::PreferNoHinting);
+    }
     const QFontMetricsF metrics(small, painter.device());
     const QFontMetricsF titleMetrics(title, painter.device());
 

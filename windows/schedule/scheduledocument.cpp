@@ -29,12 +29,21 @@ constexpr qreal cellMargin = 6;
 constexpr qreal chartHeight = 340;
 constexpr qreal gap = 8;
 
+// The windows' fonts, measured as they are designed, unhinted: hinting that rounds a letter's advance to a screen's
+// pixel has no place on paper, and the layout (where a line wraps, which years the chart names) is then the same on
+// every system, Windows' rounded advances or not.
+QFont onPaper(QFont font)
+{
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 struct Fonts {
-    QFont title = appearance::arial(12, Weight::Bold);
-    QFont heading = appearance::arial(9.75, Weight::Bold);
-    QFont text = appearance::arial(9);
-    QFont columnNames = appearance::arial(9.75, Weight::Bold);
-    QFont cells = appearance::arial(9);
+    QFont title = onPaper(appearance::arial(12, Weight::Bold));
+    QFont heading = onPaper(appearance::arial(9.75, Weight::Bold));
+    QFont text = onPaper(appearance::arial(9));
+    QFont columnNames = onPaper(appearance::arial(9.75, Weight::Bold));
+    QFont cells = onPaper(appearance::arial(9));
 };
 
 // The height of a text wrapped at the width, in the font as the device measures it.
