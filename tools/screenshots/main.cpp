@@ -1,7 +1,8 @@
 // Takes the README's screenshots of Tallimo's windows, driven as a user would drive them:
 //   tallimo-screenshots <folder> [--dark] [--language <language>]
 // writes main-window.png (Compound Interest with a result), schedule.png (the schedule of a 200,000 loan at 6 % over
-// 360 payments), invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so on, under the
+// 360 payments), schedule-extra.png (the same with 200 more each month, and asked to be paid off within 20 years),
+// invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so on, under the
 // palette of a dark desktop theme; with --language de, main-window-de.png and so on, in that language (one of the
 // translations, as their files name them).
 
@@ -102,6 +103,12 @@ int main(int argc, char *argv[])
     click(form->control<Label>(QStringLiteral("Label15")));
     QWidget *schedule = openWindow("frmSchedule");
     saved = save(schedule, folder, QLatin1String("schedule") + png) && saved;
+    // What 200 more each month changes, and what it takes to be done in 20 years.
+    if (schedule) {
+        schedule->findChild<TextField *>(QStringLiteral("Text1"))->setText(QStringLiteral("200"));
+        schedule->findChild<TextField *>(QStringLiteral("Text5"))->setText(QStringLiteral("20"));
+    }
+    saved = save(schedule, folder, QLatin1String("schedule-extra") + png) && saved;
     if (schedule)
         schedule->close();
 

@@ -1,11 +1,13 @@
 #pragma once
 
 // The schedule window: how the main window's result comes about. Above, what the table is of and its totals in
-// words; then the table, payment by payment or year by year, with a chart beside it and a line on how the table is
-// made; Copy puts the whole table on the clipboard for a spreadsheet, and Close closes the window. It follows the
-// main window: each new result replaces its contents, and while the result field asks to be clicked again the window
-// says that its figures belong to the last result. Entries that make no sensible table get a sentence instead.
-// The keyboard goes from the table (whose cells the arrow keys walk through) to Copy and Close.
+// words; under them, for a loan or savings, what-if entries (an extra each month, a one-time extra, the years to pay
+// the loan off within, a deposit each month) that change the table as they are typed; then the table, payment by
+// payment or year by year, with a chart beside it and a line on how the table is made; Copy puts the whole table on
+// the clipboard for a spreadsheet, and Close closes the window. It follows the main window: each new result replaces
+// its contents, and while the result field asks to be clicked again the window says that its figures belong to the
+// last result. Entries that make no sensible table get a sentence instead. The keyboard goes from the what-if
+// entries to the table (whose cells the arrow keys walk through), then to Copy and Close.
 
 #include "calculation.h"
 #include "framelesswindow.h"
@@ -14,6 +16,7 @@
 
 class QTableView;
 class ScheduleModel;
+class WhatIfEntries;
 
 class frmSchedule final : public FramelessWindow {
     Q_OBJECT
@@ -38,11 +41,20 @@ protected:
 private:
     void copyTable();
     void showHeading();
+    // Shows the table with what the what-if entries now say.
+    void showWhatIf();
+    void showTable();
+    // Whether the window shows a sentence instead of a table: the entries make none, or a what-if entry is wrong.
+    bool shownRefused() const;
     void fitColumns();
     QList<ScheduleChart::Panel> chartPanels(int marked) const;
     std::vector<std::vector<std::string>> copiedCells() const;
 
+    // The table behind the result, as agreed, and the one shown: with the extras entered.
+    calc::Schedule m_agreed;
     calc::Schedule m_schedule;
+    // What is wrong with a what-if entry, shown instead of the table; empty when nothing is.
+    QString m_problem;
     calc::RegionalSettings m_settings;
     QString m_heading;
     QString m_result;
@@ -50,4 +62,5 @@ private:
     ScheduleModel *m_model;
     QTableView *m_table;
     ScheduleChart *m_chart;
+    WhatIfEntries *m_entries;
 };

@@ -120,15 +120,31 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
                                              titleMetrics.height())});
     painter.setFont(small);
     const qreal square = std::round(metrics.ascent() * 0.7);
-    qreal legendWidth = 0;
+    // The value to compare with has a short dashed line in the legend, after the parts.
+    const bool compared = !panel.reference.isEmpty();
+    const qreal dashes = square * 2;
+    qreal legendWidth = compared ? dashes + 4 + metrics.horizontalAdvance(panel.referenceName) + 10 : 0;
     for (const Part &part : panel.parts)
         legendWidth += square + 4 + metrics.horizontalAdvance(part.name) + 10;
-    const bool legendBelow =
-        panel.parts.size() > 1 && titleMetrics.horizontalAdvance(panel.title) + 10 + legendWidth > box.width();
+    // A panel of one part and nothing to compare needs no names beside its title.
+    const bool legend = panel.parts.size() > 1 || compared;
+    const bool legendBelow = legend && titleMetrics.horizontalAdvance(panel.title) + 10 + legendWidth > box.width();
     const qreal legendTop = legendBelow ? box.top() + titleMetrics.height() : box.top();
     qreal legendRight = box.right();
-    // A panel of one part needs no names beside its title.
-    for (auto part = panel.parts.crbegin(); panel.parts.size() > 1 && part != panel.parts.crend(); ++part) {
+    const QPen referencePen(text, device.lineWidth(), Qt::DashLine, Qt::FlatCap);
+    if (compared) {
+        const qreal nameWidth = metrics.horizontalAdvance(panel.referenceName);
+        painter.drawText(QRectF(legendRight - nameWidth, legendTop, nameWidth, titleMetrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, panel.referenceName);
+        const qreal left = device.edge(legendRight - nameWidth - dashes - 4);
+        const qreal y = device.line(legendTop + titleMetrics.height() / 2);
+        painter.setPen(referencePen);
+        painter.drawLine(QPointF(left, y), QPointF(left + dashes, y));
+        painter.setPen(text);
+        m_drawnWords.append({panel.referenceName, QRectF(left, legendTop, legendRight - left, titleMetrics.height())});
+        legendRight = left - 10;
+    }
+    for (auto part = panel.parts.crbegin(); legend && part != panel.parts.crend(); ++part) {
         const qreal nameWidth = metrics.horizontalAdvance(part->name);
         painter.drawText(QRectF(legendRight - nameWidth, legendTop, nameWidth, titleMetrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, part->name);
@@ -151,6 +167,8 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         least = std::min(least, total);
         greatest = std::max(greatest, total);
     }
+    for (const double value : panel.reference)
+        greatest = std::max(greatest, value);
     if (panel.values.isEmpty())
         least = 0;
     double floor = 0;
@@ -217,6 +235,27 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
             for (int i = 0; i < points; ++i)
                 below[i] += panel.values[i].value(p);
         }
+    }
+
+    // The value to compare with, over the parts: a dashed step across the bars' slots, or a dashed line through the
+    // points' middles.
+    if (compared) {
+        painter.setPen(referencePen);
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath outline;
+        for (int i = 0; i < points && i < panel.reference.size(); ++i) {
+            const qreal y = device.line(yOf(std::max(panel.reference[i], floor)));
+            if (points <= mostBars) {
+                const QPointF left(device.edge(plot.left() + slot * i), y);
+                i == 0 ? outline.moveTo(left) : outline.lineTo(left);
+                outline.lineTo(device.edge(plot.left() + slot * (i + 1)), y);
+            } else {
+                const QPointF at(plot.left() + slot * (i + 0.5), y);
+                i == 0 ? outline.moveTo(at) : outline.lineTo(at);
+            }
+        }
+        painter.drawPath(outline);
+        painter.setPen(text);
     }
 
     // The points' labels, as many as fit side by side: every so many, the first and the last always. The digits
