@@ -154,7 +154,7 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     // The table and chart start under the entries the calculator has.
     m_entries->showFor(m_agreed);
     const int rows = m_agreed.refused() ? 0 : WhatIfEntries::rows(kind);
-    const int top = rows == 0 ? 1560 : WhatIfEntries::bottom(rows) + 120;
+    const int top = rows == 0 ? 1560 : WhatIfEntries::bottom(rows) + 90;
     twips::place(m_table, {240, top, 6780, tableBottom - top});
     twips::place(m_chart, {7200, top, 3660, tableBottom - top});
     showWhatIf();
@@ -261,10 +261,10 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
         }
         panels = {balance, payments};
     } else if (!m_schedule.years.empty() && extras) {
-        //: A savings chart with a deposit each month: the principal, the deposits and the interest to each year's
-        //: end, and behind them the balance without the deposits.
+        // The principal, the deposits and the interest to each year's end, and the balance without the deposits.
         ScheduleChart::Panel growth(tr("Balance at each year's end", "savings"),
                                     {{tr("Principal", "deposit"), principalBlue},
+                                     //: A part of a savings chart: the deposits made each month, to date.
                                      {tr("Deposits"), depositGreen},
                                      {tr("Interest", "savings"), interestOrange}});
         //: In a savings chart with deposits: the balance without them.
@@ -314,9 +314,10 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
 
 void frmSchedule::fitColumns()
 {
-    // Every column shares the width, but a loan's payment number, which needs less. The figures are drawn in a
-    // smaller font where the largest amounts would not fit their columns otherwise (billions of dollars), so that
-    // the table never scrolls sideways.
+    // Every column shares the width, but a loan's payment number, which needs less; or, where a column needs more
+    // than its share, each column has its own room and a share of what is left. The figures are drawn in a smaller
+    // font where the largest amounts would not fit their columns otherwise (billions of dollars), so that the table
+    // never scrolls sideways.
     QHeaderView *header = m_table->horizontalHeader();
     const int columns = m_model->columnCount();
     if (columns == 0)
@@ -347,6 +348,9 @@ void frmSchedule::fitColumns()
     const QFontMetrics headerMetrics(header->font());
     QFont font = m_table->font();
     int numberWidth = 0;
+    // Columns that cannot share the width alike (a long name beside a short figure) each get their own room and a
+    // share of what is left; none when they can.
+    QList<int> widths;
     for (qreal points = 9; points >= 6; points -= 0.5) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);
@@ -357,15 +361,33 @@ void frmSchedule::fitColumns()
                    12;
         };
         numberWidth = numbered ? needed(0) : 0;
-        const int share = (available - numberWidth) / (numbered ? columns - 1 : columns);
+        const int first = numbered ? 1 : 0;
+        const int share = (available - numberWidth) / (columns - first);
         bool fits = true;
-        for (int column = numbered ? 1 : 0; column < columns; ++column)
+        int total = numberWidth;
+        for (int column = first; column < columns; ++column) {
             fits = fits && needed(column) <= share;
+            total += needed(column);
+        }
         if (fits)
             break;
+        if (total <= available) {
+            const int spare = available - total;
+            for (int column = 0; column < columns; ++column) {
+                const int extra = column < first ? 0 : spare / (columns - first);
+                widths.append(needed(column) + extra + (column == columns - 1 ? spare % (columns - first) : 0));
+            }
+            break;
+        }
     }
     m_table->setFont(font);
     m_model->setFont(font);
+    if (!widths.isEmpty()) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        for (int column = 0; column < columns; ++column)
+            header->resizeSection(column, widths[column]);
+        return;
+    }
     header->setSectionResizeMode(QHeaderView::Stretch);
     if (numbered) {
         header->setSectionResizeMode(0, QHeaderView::Fixed);

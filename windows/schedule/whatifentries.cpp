@@ -20,6 +20,7 @@ constexpr int rowStep = 405;
 constexpr int fieldHeight = 330;
 // A caption's text sits level with its field's.
 constexpr int captionDrop = 60;
+constexpr int answerHeight = 480;
 
 struct EntryPlace {
     WhatIfEntry entry;
@@ -33,12 +34,12 @@ struct EntryPlace {
 
 // The entries, in the order they are seen and reached with Tab.
 constexpr std::array<EntryPlace, 6> places{{
-    {WhatIfEntry::EachMonth, "Text1", "Label6", 0, {240, 0, 1905, 255}, 2160, 1200},
-    {WhatIfEntry::From, "Text2", "Label7", 0, {3465, 0, 1260, 255}, 4740, 660},
-    {WhatIfEntry::OneTime, "Text3", "Label8", 0, {5640, 0, 1740, 255}, 7395, 1200},
-    {WhatIfEntry::OneTimeWith, "Text4", "Label9", 0, {8700, 0, 1260, 255}, 9975, 660},
+    {WhatIfEntry::EachMonth, "Text1", "Label6", 0, {240, 0, 1905, 255}, 2160, 1110},
+    {WhatIfEntry::From, "Text2", "Label7", 0, {3375, 0, 1350, 255}, 4740, 660},
+    {WhatIfEntry::OneTime, "Text3", "Label8", 0, {5505, 0, 1920, 255}, 7440, 1110},
+    {WhatIfEntry::OneTimeWith, "Text4", "Label9", 0, {8655, 0, 1350, 255}, 10020, 660},
     {WhatIfEntry::Within, "Text5", "Label10", 1, {240, 0, 1905, 255}, 2160, 660},
-    {WhatIfEntry::Deposit, "Text6", "Label13", 0, {240, 0, 1905, 255}, 2160, 1200},
+    {WhatIfEntry::Deposit, "Text6", "Label13", 0, {240, 0, 1905, 255}, 2160, 1110},
 }};
 
 bool forLoans(WhatIfEntry entry)
@@ -103,14 +104,15 @@ WhatIfEntries::WhatIfEntries(QWidget *client) : QObject(client), m_client(client
     }
 
     const int top = rowTop(1);
-    //: After the field of years to pay a loan off within.
+    //: After the field of years to pay a loan off within. A word whose first letter reaches left of its place
+    //: (the hook of a j) may start with a thin space (U+2009), so that the letter is not cut.
     auto *years = new Label(QStringLiteral("Label11"), tr("years"), client);
     years->setFont(captionFont);
     twips::place(years, {2925, top + captionDrop, 855, 255});
-    // The answer to the years entered, read out as it changes.
+    // The answer to the years entered, read out as it changes; two lines for the largest amounts.
     auto *answer = new Label(QStringLiteral("Label12"), QString(), client);
     answer->setFont(captionFont);
-    twips::place(answer, {3840, top + captionDrop, 5685, 255});
+    twips::place(answer, {3840, top + captionDrop, 5685, answerHeight});
     //: Button: takes the extra each month that pays the loan off in time into the entries above.
     auto *use = new Button(QStringLiteral("Button5"), tr("Use"), client);
     use->setToolTip(tr("Pay this extra each month, from the first payment to come"));
@@ -140,6 +142,8 @@ int WhatIfEntries::rows(calc::CalculatorKind kind)
 
 int WhatIfEntries::bottom(int rows)
 {
+    if (rows == 2)
+        return rowTop(1) + captionDrop + answerHeight;
     return rows == 0 ? firstRowTop : rowTop(rows - 1) + fieldHeight;
 }
 
