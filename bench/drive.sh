@@ -56,6 +56,19 @@ window_of_size() {
 
 hold_seconds=3.6 # 66 ticks of 50 ms and some to spare
 
+# "Amortized Loan" in the menu of the main window, 200000, 6 and the payments typed into its fields, then the result
+# field clicked.
+loan_result() {
+    local main=$1 payments=$2 y text
+    xdotool windowfocus "$main" mousemove --window "$main" 57 169 click 1
+    for field in "117 200000" "165 6" "213 $payments"; do
+        read -r y text <<<"$field"
+        xdotool mousemove --window "$main" 505 "$y" click 1
+        xdotool type --delay 1 "$text"
+    done
+    xdotool mousemove --window "$main" 505 333 click 1
+}
+
 case $mode in
 result-click)
     main=$(first_window)
@@ -71,26 +84,13 @@ result-click)
     ;;
 loan-result)
     main=$(first_window)
-
-    # "Amortized Loan" in the menu, its three fields, then the result field.
-    xdotool windowfocus "$main" mousemove --window "$main" 57 169 click 1
-    for field in "117 200000" "165 6" "213 360"; do
-        read -r y text <<<"$field"
-        xdotool mousemove --window "$main" 505 "$y" click 1
-        xdotool type --delay 1 "$text"
-    done
-    xdotool mousemove --window "$main" 505 333 click 1
+    loan_result "$main" 360
     xdotool windowfocus 0 mousemove 0 0
     ;;
 what-if)
     main=$(first_window)
-    xdotool windowfocus "$main" mousemove --window "$main" 57 169 click 1
-    for field in "117 200000" "165 6" "213 1200"; do
-        read -r y text <<<"$field"
-        xdotool mousemove --window "$main" 505 "$y" click 1
-        xdotool type --delay 1 "$text"
-    done
-    xdotool mousemove --window "$main" 505 333 click 1 mousemove --window "$main" 505 371 click 1
+    loan_result "$main" 1200
+    xdotool mousemove --window "$main" 505 371 click 1
     schedule=$(window_of_size 742x468)
     # Paid off within 50 years (660 x 330 twips at 2160,1950), so that every key also seeks the least extra that
     # does it; then the extra each month's field (1110 x 330 twips at 2160,1545), off the pointer's way afterwards.
