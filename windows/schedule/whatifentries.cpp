@@ -165,8 +165,8 @@ void WhatIfEntries::showFor(const calc::Schedule &agreed)
         std::vector<QSignalBlocker> quiet;
         for (const EntryPlace &place : places)
             quiet.emplace_back(field(place.entry));
-        if (loan) {
-            const calc::WhatIfTexts typed = texts();
+        const calc::WhatIfTexts typed = texts();
+        if (loan && !(typed.from.empty() && typed.oneTimeWith.empty() && typed.within.empty())) {
             // A payment number or years that this loan cannot take are emptied; amounts stay.
             for (const WhatIfEntry entry : {WhatIfEntry::From, WhatIfEntry::OneTimeWith}) {
                 calc::WhatIfTexts one{};
