@@ -3,11 +3,14 @@
 // ratio to its floor. Also what the library's own correctly rounded power (calc::power) costs next to the C
 // library's pow, on the same powers; and the tables behind the results (calc/schedule.h): the longest loan's 1,200
 // payments, its cells as the window shows them, a thousand years of savings and the effective rates with the
-// continuous one. Run: build/bench/bench_calculation (add --benchmark_repetitions=9 on a busy machine).
+// continuous one; and paying more (calc/whatif.h): that loan with an extra each month, the least extra that pays it
+// off within 50 years, and the thousand years of savings with a monthly deposit.
+// Run: build/bench/bench_calculation (add --benchmark_repetitions=9 on a busy machine).
 
 #include "calculation.h"
 #include "power.h"
 #include "schedule.h"
+#include "whatif.h"
 
 #include <benchmark/benchmark.h>
 #include <charconv>
@@ -32,8 +35,7 @@ void floorPowAndToChars(benchmark::State &state, double base, double exponent, d
         benchmark::DoNotOptimize(exponent);
         benchmark::DoNotOptimize(factor);
         const double value = std::pow(base, exponent) * factor;
-        const auto written =
-            std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+        const auto written = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
         benchmark::DoNotOptimize(written.ptr);
         benchmark::ClobberMemory();
     }
@@ -60,8 +62,7 @@ void calculateMegabyteField(benchmark::State &state)
 }
 
 // One power after another on the loan formulas' powers, by the library's power or the C library's pow.
-template <double (*Power)(double, double)>
-void powers(benchmark::State &state, double base, double exponent)
+template <double (*Power)(double, double)> void powers(benchmark::State &state, double base, double exponent)
 {
     for (auto _ : state) {
         benchmark::DoNotOptimize(base);
@@ -88,8 +89,14 @@ void schedule(benchmark::State &state, CalculatorKind kind, calc::FieldTexts fie
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-double libraryPower(double x, double y) { return calc::power(x, y); }
-double cLibraryPow(double x, double y) { return std::pow(x, y); }
+double libraryPower(double x, double y)
+{
+    return calc::power(x, y);
+}
+double cLibraryPow(double x, double y)
+{
+    return std::pow(x, y);
+}
 
 // Keeps each benchmark's time per iteration, to print each calculator's time as a ratio to its floor at the end.
 class RatioReporter final : public benchmark::ConsoleReporter {
@@ -116,14 +123,33 @@ public:
             const auto slash = name.find('/');
             const auto pow = m_times.find("std::pow" + name.substr(slash));
             if (name.starts_with("calc::power/") && pow != m_times.end())
-                std::cout << "  " << name.substr(slash + 1) << ": " << time << " ns against " << pow->second
-                          << " ns, " << time / pow->second << "\n";
+                std::cout << "  " << name.substr(slash + 1) << ": " << time << " ns against " << pow->second << " ns, "
+                          << time / pow->second << "\n";
         }
     }
 
 private:
     std::map<std::string, double> m_times;
 };
+
+// What a key typed into a what-if entry asks of the library: the table with the entries, or the least extra each
+// month that pays the loan off within the years entered.
+void whatIf(benchmark::State &state, CalculatorKind kind, calc::FieldTexts fields, calc::WhatIfTexts entries,
+            bool payoff)
+{
+    const calc::Schedule agreed = calc::schedule(kind, fields);
+    for (auto _ : state) {
+        if (payoff) {
+            const calc::Payoff answer = calc::payoffWithin(agreed, entries);
+            benchmark::DoNotOptimize(answer.eachMonth);
+        } else {
+            const calc::WhatIf table = calc::whatIf(agreed, entries);
+            benchmark::DoNotOptimize(table.schedule.payments.data());
+            benchmark::DoNotOptimize(table.schedule.years.data());
+        }
+        benchmark::ClobberMemory();
+    }
+}
 
 } // namespace
 
@@ -155,9 +181,8 @@ int main(int argc, char **argv)
         const char *name;
         double base, exponent;
     } powerCases[] = {
-        {"monthly, 120", 1 + 0.05 / 12, 120},      {"monthly, 12", 1 + 0.05 / 12, 12},
-        {"monthly, -360", 1.005, -360},           {"monthly, -300", 1.005, -300},
-        {"quarterly, 4000", 1 + 0.02 / 4, 4000},  {"fractional, 2.5", 1.05, 2.5},
+        {"monthly, 120", 1 + 0.05 / 12, 120}, {"monthly, 12", 1 + 0.05 / 12, 12},      {"monthly, -360", 1.005, -360},
+        {"monthly, -300", 1.005, -300},       {"quarterly, 4000", 1 + 0.02 / 4, 4000}, {"fractional, 2.5", 1.05, 2.5},
     };
     for (const auto &c : powerCases) {
         benchmark::RegisterBenchmark((std::string("calc::power/") + c.name).c_str(), powers<libraryPower>, c.base,
@@ -178,6 +203,19 @@ int main(int argc, char **argv)
                                  calc::FieldTexts{"1000", "2", "1000", "4"}, false);
     benchmark::RegisterBenchmark("schedule/EffectiveRate, 8 rates", schedule, CalculatorKind::EffectiveRate,
                                  calc::FieldTexts{"5", "8760", "", ""}, false);
+
+    // Paying more: the longest loan with 200 each month (paid off with payment 585), the least extra that pays it off
+    // within 50 years, and a thousand years of savings with 100 deposited each month.
+    const calc::FieldTexts longest{"200000", "6", "1200", ""};
+    benchmark::RegisterBenchmark("whatIf/AmortizedLoan, 1,200 payments, 200 each month", whatIf,
+                                 CalculatorKind::AmortizedLoan, longest, calc::WhatIfTexts{"200", "", "", "", "", ""},
+                                 false);
+    benchmark::RegisterBenchmark("payoffWithin/AmortizedLoan, 1,200 payments, within 50 years", whatIf,
+                                 CalculatorKind::AmortizedLoan, longest, calc::WhatIfTexts{"", "", "", "", "", "50"},
+                                 true);
+    benchmark::RegisterBenchmark("whatIf/CompoundInterest, 1,000 years, 100 each month", whatIf,
+                                 CalculatorKind::CompoundInterest, calc::FieldTexts{"1000", "2", "1000", "4"},
+                                 calc::WhatIfTexts{"", "", "", "", "100", ""}, false);
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

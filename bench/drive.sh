@@ -6,6 +6,10 @@
 #   drive.sh loan-result TALLIMO    choose Amortized Loan and type 200000, 6 and 360 into its fields, click the result
 #                                   field and take the keyboard focus away; the benchmark then clicks Help or the
 #                                   "Schedule…" link under the result, and times the window that opens
+#   drive.sh what-if TALLIMO        choose Amortized Loan and type 200000, 6 and 1200, click the result field and the
+#                                   "Schedule…" link, type 50 into the schedule's years to pay off within and 2 into
+#                                   its extra each month, which keeps the keyboard; the benchmark then types a 0 there
+#                                   (20 each month) and times the table drawn anew
 #   drive.sh help-scroll TALLIMO    open the help window and, a second later, hold the up arrow down until the
 #                                   content has scrolled to its end (66 ticks of 50 ms), then let go
 #   drive.sh hold PROGRAM           a second after the window appears, hold a mouse button down on its middle for as
@@ -17,7 +21,7 @@ set -euo pipefail
 mode=${1:-}
 program=${2:-}
 [ -n "$mode" ] && [ -x "$program" ] || {
-    echo "usage: drive.sh result-click|loan-result|help-scroll|hold PROGRAM" >&2
+    echo "usage: drive.sh result-click|loan-result|what-if|help-scroll|hold PROGRAM" >&2
     exit 2
 }
 
@@ -52,6 +56,19 @@ window_of_size() {
 
 hold_seconds=3.6 # 66 ticks of 50 ms and some to spare
 
+# "Amortized Loan" in the menu of the main window, 200000, 6 and the payments typed into its fields, then the result
+# field clicked.
+loan_result() {
+    local main=$1 payments=$2 y text
+    xdotool windowfocus "$main" mousemove --window "$main" 57 169 click 1
+    for field in "117 200000" "165 6" "213 $payments"; do
+        read -r y text <<<"$field"
+        xdotool mousemove --window "$main" 505 "$y" click 1
+        xdotool type --delay 1 "$text"
+    done
+    xdotool mousemove --window "$main" 505 333 click 1
+}
+
 case $mode in
 result-click)
     main=$(first_window)
@@ -67,16 +84,21 @@ result-click)
     ;;
 loan-result)
     main=$(first_window)
-
-    # "Amortized Loan" in the menu, its three fields, then the result field.
-    xdotool windowfocus "$main" mousemove --window "$main" 57 169 click 1
-    for field in "117 200000" "165 6" "213 360"; do
-        read -r y text <<<"$field"
-        xdotool mousemove --window "$main" 505 "$y" click 1
-        xdotool type --delay 1 "$text"
-    done
-    xdotool mousemove --window "$main" 505 333 click 1
+    loan_result "$main" 360
     xdotool windowfocus 0 mousemove 0 0
+    ;;
+what-if)
+    main=$(first_window)
+    loan_result "$main" 1200
+    xdotool mousemove --window "$main" 505 371 click 1
+    schedule=$(window_of_size 742x468)
+    # Paid off within 50 years (660 x 330 twips at 2160,1950), so that every key also seeks the least extra that
+    # does it; then the extra each month's field (1110 x 330 twips at 2160,1545), off the pointer's way afterwards.
+    xdotool windowfocus "$schedule" mousemove --window "$schedule" 167 142 click 1
+    xdotool type --delay 1 50
+    xdotool mousemove --window "$schedule" 182 115 click 1
+    xdotool type --delay 1 2
+    xdotool mousemove --window "$schedule" 600 20
     ;;
 help-scroll)
     main=$(first_window)

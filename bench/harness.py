@@ -19,6 +19,9 @@ is the program's. Each run records
                     result's rectangle, --result-at NAME=X,Y,WIDTH,HEIGHT (anywhere without it): a button's own
                     pressed look is drawn before what its click brings about
     click_first_ms  the click to the first drawing anywhere
+  with --key NAME=KEY instead, after settling:
+    key_ms          a press and release of that key (an X keysym name, such as 0), where the keyboard is, to the
+                    first drawing that reaches the result's rectangle (anywhere without it)
   with --to-new-window, the click opens a window, and its times run to that window's drawing instead:
     click_ms        the click to the first drawing inside the first top-level window mapped after it
     click_first_ms  the click to the first drawing anywhere
@@ -57,7 +60,7 @@ import tempfile
 import time
 import zlib
 
-from Xlib import X
+from Xlib import XK, X
 from Xlib import display as xdisplay
 from Xlib.ext import damage, res
 
@@ -77,6 +80,7 @@ METRICS = [
     ("private_mib", "MiB", 2, "private memory when settled"),
     ("click_ms", "ms", 2, "click to the result drawn"),
     ("click_first_ms", "ms", 2, "click to the first drawing"),
+    ("key_ms", "ms", 2, "key to the result drawn"),
     ("frames", "", 0, "frames drawn"),
     ("frame_med_ms", "ms", 2, "frame interval: median"),
     ("frame_p95_ms", "ms", 2, "frame interval: 95th percentile"),
@@ -158,8 +162,9 @@ def summarise(rows, names, reference):
         for metric in METRIC_NAMES:
             values = [row[metric] for row in rows if row["program"] == name and row.get(metric) is not None]
             if values:
-                figures[metric] = {"median": statistics.median(values), "min": min(values), "max": max(values),
-                                   "n": len(values)}
+                p95 = statistics.quantiles(values, n=20, method="inclusive")[-1] if len(values) > 1 else values[0]
+                figures[metric] = {"median": statistics.median(values), "p95": p95, "min": min(values),
+                                   "max": max(values), "n": len(values)}
         summary[name] = figures
     for name in names:
         for metric, figure in summary[name].items():
@@ -387,6 +392,15 @@ class Screen:
         self.display.xtest_fake_input(X.MotionNotify, x=x, y=y)
         self.display.sync()
 
+    def press_key(self, keysym):
+        """Presses and releases the key where the keyboard is; returns the time they were sent."""
+        code = self.display.keysym_to_keycode(XK.string_to_keysym(keysym))
+        self.display.xtest_fake_input(X.KeyPress, code)
+        self.display.xtest_fake_input(X.KeyRelease, code)
+        stamp = time.monotonic_ns()
+        self.display.flush()
+        return stamp
+
     def click(self):
         """Presses and releases button 1 where the pointer is; returns the time they were sent."""
         self.display.xtest_fake_input(X.ButtonPress, 1)
@@ -416,7 +430,7 @@ def bounds(rects):
 # One run -------------------------------------------------------------------------------------------------------------
 
 
-def run_once(screen, argv, options, click_at=None, result_at=None, shot=None):
+def run_once(screen, argv, options, click_at=None, result_at=None, shot=None, key=None):
     """Starts the program, measures it and ends it; returns its figures."""
     row = {}
     screen.maps = []
@@ -462,6 +476,14 @@ def run_once(screen, argv, options, click_at=None, result_at=None, shot=None):
                             "the click's result was drawn", process)
                 row["click_ms"], row["click_first_ms"] = click_times(screen.drawings, clicked, result)
 
+        if key:
+            result = (rect[0] + result_at[0], rect[1] + result_at[1], *result_at[2:]) if result_at else None
+            screen.forget_drawings()
+            pressed = screen.press_key(key)
+            drawn = screen.wait(lambda: first_drawing(screen.drawings, pressed, result), options.timeout,
+                                "the key's result was drawn", process)
+            row["key_ms"] = ms(drawn - pressed)
+
         if options.frames:
             screen.forget_drawings()
             end = time.monotonic_ns() + options.frames * NS_PER_MS
@@ -497,6 +519,8 @@ def parse_arguments(argv):
     parser.add_argument("--settle-cap", type=float, default=5000, help="longest wait for that, ms (default 5000)")
     parser.add_argument("--click-at", action="append", default=[], metavar="NAME=X,Y",
                         help="click there in NAME's first window once settled, pixels from its corner")
+    parser.add_argument("--key", action="append", default=[], metavar="NAME=KEY",
+                        help="press this key (an X keysym name) once NAME has settled, where the keyboard is")
     parser.add_argument("--result-at", action="append", default=[], metavar="NAME=X,Y,WIDTH,HEIGHT",
                         help="the click's time runs to the first drawing that reaches this rectangle")
     parser.add_argument("--to-new-window", action="store_true",
@@ -523,6 +547,12 @@ def parse_arguments(argv):
         parser.error(f"--ref {options.ref}: no such program")
     options.clicks = places(parser, options, "--click-at", options.click_at, 2)
     options.results = places(parser, options, "--result-at", options.result_at, 4)
+    options.keys = {}
+    for entry in options.key:
+        name, _, key = entry.partition("=")
+        if name not in options.commands or not key:
+            parser.error(f"--key {entry!r}: expected NAME=KEY of a program given")
+        options.keys[name] = key
     if options.runs < 1 or options.warmup < 0:
         parser.error("--runs must be at least 1 and --warmup at least 0")
     return options
@@ -589,7 +619,7 @@ def main(argv):
                 print(f"\r{progress} {name:<24}", end="", file=sys.stderr, flush=True)
                 load = os.getloadavg()[0]
                 row = run_once(screen, shlex.split(options.commands[name]), options, options.clicks.get(name),
-                               options.results.get(name), shot)
+                               options.results.get(name), shot, options.keys.get(name))
                 rows.append(dict(row, program=name, run=number - options.warmup + 1, warmup=int(warmup), load=load))
                 if runs_file:
                     writer.writerow(rows[-1])

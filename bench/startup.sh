@@ -11,8 +11,11 @@
 #      50 ms timer held the same way: intervals between the frames that reach the screen;
 #   4. a window opened: with a loan's result shown (bench/drive.sh), the click on the "Schedule…" link under it to
 #      the schedule window's first drawing, against the click on Help to the help window's first drawing;
-#   5. bench_help_scroll: the help window's ticks and repaints timed from inside.
-# The first four are measured by bench/harness.py (XDamage, XTest and X-Resource through python3-xlib, the
+#   5. a key typed into the schedule's what-if entry, with a 1,200-payment loan's schedule open and 2 typed into its
+#      extra each month (bench/drive.sh): the 0 that makes it 200, to the table drawn anew (goal: one frame at
+#      60 Hz, 16 ms, at the median and the 95th percentile);
+#   6. bench_help_scroll: the help window's ticks and repaints timed from inside.
+# The first five are measured by bench/harness.py (XDamage, XTest and X-Resource through python3-xlib, the
 # programs interleaved).
 # TALLIMO=path/to/tallimo measures another build of Tallimo instead of build/app/tallimo (an older one, for a
 # before and after); the floors and bench_help_scroll are still built from this tree.
@@ -73,7 +76,14 @@ echo "== 4. a window opened" >&2
     --shots "$out/window" --click-at help=31,305 --click-at schedule=505,371 \
     help="bench/drive.sh loan-result $tallimo" schedule="bench/drive.sh loan-result $tallimo" | tee "$out/window.txt"
 
-echo "== 5. help scroll from inside" >&2
+# The schedule's table, 452 x 242 pixels at 17,173 in the schedule window, which is centred as the main window is:
+# from the main window's corner, -15,132 (the main window is 678 x 385, the schedule 742 x 468). The caret blinks in
+# the entry, so drawing settles only at the harness's cap.
+echo "== 5. a key typed into a what-if entry" >&2
+"${harness[@]}" --quiet 800 --csv "$out/key.csv" --json "$out/key.json" --shots "$out/key" \
+    --key tallimo=0 --result-at tallimo=-15,132,452,242 tallimo="bench/drive.sh what-if $tallimo" | tee "$out/key.txt"
+
+echo "== 6. help scroll from inside" >&2
 xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_help_scroll 5 | tee "$out/inside.txt"
 
 if [ -n "${TALLIMO:-}" ]; then revision=$TALLIMO; else
@@ -85,7 +95,7 @@ import json, sys
 
 out, runs, revision, uptime = sys.argv[1:]
 load = lambda measurement: json.load(open(f"{out}/{measurement}.json"))
-start, click, scroll, window = load("startup"), load("click"), load("scroll"), load("window")
+start, click, scroll, window, key = load("startup"), load("click"), load("scroll"), load("window"), load("key")
 
 
 def med(result, name, key):
@@ -126,7 +136,10 @@ row("help scroll: frames in 5 s", med(scroll, "timer-floor", "frames"), med(scro
 print(f"{'':<40} {'Help':>9} {'Schedule':>9}")
 row("click to the new window's first drawing", med(window, "help", "click_ms"), med(window, "schedule", "click_ms"),
     "ms", 1.5, decimals=2)
-loads = [result["load"] for result in (start, click, scroll, window)]
+typed = key["summary"]["tallimo"]["key_ms"]
+for what, figure in (("key to the table drawn: median", typed["median"]), ("  95th percentile", typed["p95"])):
+    print(f"{what:<40} {'':>9} {figure:>9.2f} ms  {'':>6} {'<= 16 ms':>8}{'  met' if figure <= 16 else '  NOT MET'}")
+loads = [result["load"] for result in (start, click, scroll, window, key)]
 print(f"load average (1 min) during the runs: {min(l[0] for l in loads):.2f} to {max(l[1] for l in loads):.2f}; "
       f"at the end: {uptime.strip()}")
 print()

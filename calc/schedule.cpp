@@ -70,34 +70,75 @@ Schedule refused(Schedule schedule, ScheduleRefusal refusal)
     return schedule;
 }
 
-// The payments numbered first to last on a balance, each of the regular payment but the one that clears the
-// balance, at the monthly rate i (> 0).
-Schedule repay(Schedule schedule, double i, int first, int last)
+// The payments to come on the starting balance at the monthly rate (> 0), each of the regular payment but the one
+// that clears the balance, with the extras paid on top of it.
+Schedule repay(Schedule schedule, const Extras &extras)
 {
-    if (schedule.start > maxCents || schedule.regularPayment > maxCents)
+    if (schedule.start > maxCents || schedule.regularPayment > maxCents || extras.eachMonth > maxCents ||
+        extras.oneTime > maxCents)
         return refused(schedule, ScheduleRefusal::TooLarge);
     if (schedule.start <= 0)
         return refused(schedule, ScheduleRefusal::NothingToRepay);
+    schedule.extras = {extras.eachMonth, extras.from, extras.oneTime, extras.oneTimeWith, 0};
+    schedule.payments.clear();
+    const int first = schedule.firstNumber, last = schedule.lastNumber;
+    const Cents regular = schedule.regularPayment;
     schedule.payments.reserve(static_cast<std::size_t>(last - first + 1));
     Cents balance = schedule.start;
     for (int number = first; number <= last; ++number) {
         // The balance is below 2^53, so it is exactly a double, and the product is one rounding.
-        const double product = static_cast<double>(balance) * i;
+        const double product = static_cast<double>(balance) * schedule.monthlyRate;
         // An interest beyond every amount counted is more than the payment: only the last payment could pay it.
         if (!(product < static_cast<double>(maxCents)))
             return refused(schedule, number == last ? ScheduleRefusal::TooLarge : ScheduleRefusal::NeverRepaid);
         const Cents interest = roundHalfAway(product);
-        if (number == last || schedule.regularPayment >= balance + interest) {
-            if (balance + interest > maxCents)
+        // What clears the balance this month, and what is paid on top of the payment.
+        const Cents due = balance + interest;
+        const Cents extra =
+            (number >= extras.from ? extras.eachMonth : 0) + (number == extras.oneTimeWith ? extras.oneTime : 0);
+        if (regular >= due || regular + extra >= due || number == last) {
+            if (due > maxCents)
                 return refused(schedule, ScheduleRefusal::TooLarge);
-            schedule.payments.push_back({number, balance + interest, interest, balance, 0});
+            // The payment alone clears it and is cut to what is due; or it is paid whole and the extra pays the
+            // rest; or, the last payment as agreed, it clears whatever the extra leaves.
+            const Cents paid = regular >= due ? 0 : std::min(extra, due - regular);
+            schedule.payments.push_back({number, due - paid, interest, balance, 0, paid});
             break;
         }
-        const Cents principal = schedule.regularPayment - interest;
+        const Cents principal = regular - interest;
         if (principal <= 0)
             return refused(schedule, ScheduleRefusal::NeverRepaid);
-        balance -= principal;
-        schedule.payments.push_back({number, schedule.regularPayment, interest, principal, balance});
+        balance -= principal + extra;
+        schedule.payments.push_back({number, regular, interest, principal + extra, balance, extra});
+    }
+    return schedule;
+}
+
+// The deposits at each month's end with their growth, added to the savings as agreed.
+Schedule depositMonthly(Schedule schedule, Cents deposit)
+{
+    if (deposit > maxCents)
+        return refused(schedule, ScheduleRefusal::TooLarge);
+    schedule.extras = {0, 0, 0, 0, deposit};
+    // What the deposits have grown to, in cents, and the balance at the end of the year before.
+    double saved = 0;
+    int month = 0;
+    Cents before = schedule.start;
+    for (YearEnd &row : schedule.years) {
+        // A whole year is 12 months exactly; a fractional last year its whole months.
+        const int months = static_cast<int>(std::floor(row.year * 12));
+        Cents deposits = 0;
+        for (; month < months; ++month) {
+            saved = saved * schedule.monthlyGrowth + static_cast<double>(deposit);
+            deposits += deposit;
+        }
+        if (!(saved <= static_cast<double>(maxCents)))
+            return refused(schedule, ScheduleRefusal::TooLarge);
+        const Cents balance = row.balance + roundHalfAway(saved);
+        if (balance > maxCents)
+            return refused(schedule, ScheduleRefusal::TooLarge);
+        row = {row.year, balance - before - deposits, balance, deposits};
+        before = balance;
     }
     return schedule;
 }
@@ -122,7 +163,10 @@ Schedule amortizedLoan(Schedule schedule, const FieldTexts &fields)
         return refused(schedule, ScheduleRefusal::TooLarge);
     schedule.start = *start;
     schedule.regularPayment = *regular;
-    return repay(schedule, monthlyRate(ratePercent), 1, static_cast<int>(payments));
+    schedule.firstNumber = 1;
+    schedule.lastNumber = static_cast<int>(payments);
+    schedule.monthlyRate = monthlyRate(ratePercent);
+    return repay(schedule, {});
 }
 
 Schedule remainingBalance(Schedule schedule, const FieldTexts &fields)
@@ -149,7 +193,10 @@ Schedule remainingBalance(Schedule schedule, const FieldTexts &fields)
         return refused(schedule, ScheduleRefusal::TooLarge);
     schedule.start = *start;
     schedule.regularPayment = *regular;
-    return repay(schedule, monthlyRate(ratePercent), static_cast<int>(made) + 1, static_cast<int>(payments));
+    schedule.firstNumber = static_cast<int>(made) + 1;
+    schedule.lastNumber = static_cast<int>(payments);
+    schedule.monthlyRate = monthlyRate(ratePercent);
+    return repay(schedule, {});
 }
 
 // Compound and simple interest: a row for each whole year and one for a fractional last year, each from calculate's
@@ -175,6 +222,10 @@ Schedule savings(Schedule schedule, const FieldTexts &fields)
     if (!start)
         return refused(schedule, ScheduleRefusal::TooLarge);
     schedule.start = *start;
+    // A month's growth, for deposits: the rate per compounding as the calculation takes it, compounded a twelfth of
+    // the compoundings a year.
+    if (compound)
+        schedule.monthlyGrowth = power(1 + (ratePercent / 100) / perYear, perYear / 12);
 
     const auto wholeYears = static_cast<int>(years); // years <= maxYears
     const int rows = wholeYears + (static_cast<double>(wholeYears) == years ? 0 : 1);
@@ -195,7 +246,7 @@ Schedule savings(Schedule schedule, const FieldTexts &fields)
         const Cents balance = compound ? *cents : schedule.start + *cents;
         if (balance > maxCents)
             return refused(schedule, ScheduleRefusal::TooLarge);
-        schedule.years.push_back({last ? years : static_cast<double>(row), *cents - before, balance});
+        schedule.years.push_back({last ? years : static_cast<double>(row), *cents - before, balance, 0});
         before = *cents;
     }
     return schedule;
@@ -263,13 +314,31 @@ Schedule schedule(CalculatorKind kind, const FieldTexts &fields)
     return refused(empty, ScheduleRefusal::NoResult);
 }
 
+Schedule withExtras(const Schedule &agreed, const Extras &extras)
+{
+    if (agreed.refused())
+        return agreed;
+    switch (agreed.kind) {
+    case CalculatorKind::AmortizedLoan:
+    case CalculatorKind::RemainingBalance:
+        return repay(agreed, extras);
+    case CalculatorKind::CompoundInterest:
+        return extras.deposit > 0 ? depositMonthly(agreed, extras.deposit) : agreed;
+    case CalculatorKind::SimpleInterest:
+    case CalculatorKind::EffectiveRate:
+        break;
+    }
+    return agreed;
+}
+
 LoanTotals loanTotals(const Schedule &schedule)
 {
     LoanTotals totals;
     for (const LoanPayment &row : schedule.payments) {
-        totals.paid += row.payment;
+        totals.paid += row.payment + row.extra;
         totals.interest += row.interest;
         totals.principal += row.principal;
+        totals.extra += row.extra;
     }
     if (!schedule.payments.empty())
         totals.lastPayment = schedule.payments.back().payment;
@@ -304,10 +373,10 @@ std::size_t ScheduleCellWriter::columnCount(const Schedule &schedule)
     switch (schedule.kind) {
     case CalculatorKind::AmortizedLoan:
     case CalculatorKind::RemainingBalance:
-        return 5;
+        return schedule.extras.any() ? 6 : 5;
     case CalculatorKind::CompoundInterest:
     case CalculatorKind::SimpleInterest:
-        return 3;
+        return schedule.extras.any() ? 4 : 3;
     case CalculatorKind::EffectiveRate:
         return 2;
     }
@@ -317,6 +386,15 @@ std::size_t ScheduleCellWriter::columnCount(const Schedule &schedule)
 std::string ScheduleCellWriter::operator()(const Schedule &schedule, std::size_t row, std::size_t column) const
 {
     const auto money = [this](Cents cents) { return formatUnits(cents, 2, m_layout, m_shown ? "$ " : "", {}); };
+    // A table with extras has their column after the payment's (loans) or the year's (savings).
+    const bool extras = schedule.extras.any();
+    if (extras && column == (schedule.payments.empty() ? 1 : 2)) {
+        if (row < schedule.payments.size())
+            return money(schedule.payments[row].extra);
+        return row < schedule.years.size() ? money(schedule.years[row].deposits) : std::string();
+    }
+    if (extras && column > (schedule.payments.empty() ? 1 : 2))
+        --column;
     if (row < schedule.payments.size()) {
         const LoanPayment &payment = schedule.payments[row];
         switch (column) {

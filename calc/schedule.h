@@ -45,24 +45,28 @@ enum class ScheduleRefusal {
 };
 
 // One payment of a loan: its number, the payment, how much of it is interest and how much repays the loan, and the
-// balance left after it.
+// balance left after it; and what was paid on top of the payment (whatif.h), all of it principal. A row adds up:
+// payment + extra = interest + principal.
 struct LoanPayment {
     int number = 0;
     Cents payment = 0;
     Cents interest = 0;
     Cents principal = 0;
     Cents balance = 0;
+    Cents extra = 0;
 
     friend bool operator==(const LoanPayment &, const LoanPayment &) = default;
 };
 
 // The end of one year of savings: the year (a whole number, or the typed time for a fractional last year), the
 // interest earned in that year, and the balance then (compound interest) or principal plus interest to date (simple
-// interest).
+// interest); and the deposits made in that year (whatif.h). A row adds up: the balance is the year before's plus the
+// deposits and the interest.
 struct YearEnd {
     double year = 0;
     Cents interest = 0;
     Cents balance = 0;
+    Cents deposits = 0;
 
     friend bool operator==(const YearEnd &, const YearEnd &) = default;
 };
@@ -78,6 +82,19 @@ struct CompoundingRate {
     friend bool operator==(const CompoundingRate &, const CompoundingRate &) = default;
 };
 
+// What is paid on top of the table as agreed (whatif.h): on a loan, an extra each month from a payment on and a
+// one-time extra with one payment; on compound-interest savings, a deposit at the end of every month.
+struct Extras {
+    Cents eachMonth = 0;
+    int from = 0; // the payment the extra each month starts with
+    Cents oneTime = 0;
+    int oneTimeWith = 0;
+    Cents deposit = 0;
+
+    bool any() const { return eachMonth > 0 || oneTime > 0 || deposit > 0; }
+    friend bool operator==(const Extras &, const Extras &) = default;
+};
+
 struct Schedule {
     CalculatorKind kind = CalculatorKind::SimpleInterest;
     ScheduleRefusal refusal = ScheduleRefusal::None;
@@ -85,6 +102,14 @@ struct Schedule {
     // the regular payment (the payment shown, or the one typed); savings: the principal.
     Cents start = 0;
     Cents regularPayment = 0;
+    // Loans: the payments to come, first to last as agreed, and the monthly rate. Compound interest: the growth of a
+    // balance over one month, (1 + rate / compoundings) to the power compoundings / 12.
+    int firstNumber = 0;
+    int lastNumber = 0;
+    double monthlyRate = 0;
+    double monthlyGrowth = 1;
+    // What was paid on top of the table as agreed; a table with extras has a column for them.
+    Extras extras;
     std::vector<LoanPayment> payments;  // AmortizedLoan, RemainingBalance
     std::vector<YearEnd> years;         // CompoundInterest, SimpleInterest
     std::vector<CompoundingRate> rates; // EffectiveRate
@@ -120,15 +145,34 @@ struct Schedule {
 // is no larger than the month's interest. At most maxPayments or maxYears + 1 rows are ever made.
 Schedule schedule(CalculatorKind kind, const FieldTexts &fields);
 
-// The sums of a loan's table: what is paid in all, the interest in it, and the principal parts (the starting
-// balance, exactly); and the last payment, which clears the balance.
+// The sums of a loan's table: what is paid in all (extras included), the interest in it, the principal parts (the
+// starting balance, exactly) and the extras; and the last payment, which clears the balance.
 struct LoanTotals {
     Cents paid = 0;
     Cents interest = 0;
     Cents principal = 0;
+    Cents extra = 0;
     Cents lastPayment = 0;
 };
 LoanTotals loanTotals(const Schedule &schedule);
+
+// The table of a loan or compound-interest savings with extras paid on top, from the table as agreed (a table made
+// by schedule(), not refused):
+//
+// - Loans: each month's interest as agreed (the balance before it times the monthly rate, rounded to the cent); the
+//   regular payment goes first, to the interest and then the principal, then the month's extra (the extra each
+//   month from its first payment on, and the one-time extra with its payment) to the principal. The payment never
+//   changes; the loan ends earlier. In the month that clears the balance, a regular payment that alone clears it is
+//   cut to the interest and what is left, and no extra is paid; otherwise it is paid whole and only the part of the
+//   extra that clears the balance is paid. The last payment as agreed still clears whatever is left.
+// - Compound interest: each year's balance as agreed, plus the deposits with their growth: each month what was
+//   deposited grows by monthlyGrowth and the deposit is added at the month's end, in whole months (a fractional
+//   last year counts its whole months), rounded to the cent at each row. The interest is the growth of the balance
+//   less the deposits.
+//
+// Extras of nothing give the table as agreed. Payment numbers outside the payments to come start no extra. A sum
+// beyond maxCents refuses the table (TooLarge).
+Schedule withExtras(const Schedule &agreed, const Extras &extras);
 
 // A loan's payments gathered by the year of the loan they fall in (payments 1 to 12 are year 1), for a chart: the
 // interest and principal paid in that year and the balance at its end. A remaining balance's first year may hold
@@ -136,7 +180,7 @@ LoanTotals loanTotals(const Schedule &schedule);
 struct LoanYear {
     int year = 0;
     Cents interest = 0;
-    Cents principal = 0;
+    Cents principal = 0; // extras included
     Cents balance = 0;
 
     friend bool operator==(const LoanYear &, const LoanYear &) = default;
@@ -148,8 +192,10 @@ std::vector<LoanYear> loanYears(const Schedule &schedule);
 enum class Figures { Shown, Plain };
 
 // The cells of the table, row by row, in the order of its columns:
-// - loans: number, payment, interest, principal, balance;
-// - compound and simple interest: year, interest, balance (or total);
+// - loans: number, payment, interest, principal, balance; with extras: number, payment, extra, interest,
+//   principal, balance;
+// - compound and simple interest: year, interest, balance (or total); with deposits: year, deposits, interest,
+//   balance;
 // - effective rate: compoundings per year (the empty text for the continuous row, which the window names), rate.
 // Every figure in the regional settings' number format; nothing for a refused schedule.
 std::vector<std::vector<std::string>> scheduleCells(const Schedule &schedule, const RegionalSettings &settings,

@@ -76,6 +76,15 @@ inline QWidget *scheduleOf(int entry, const QStringList &fields)
     return openedBy(form, "Label15", "frmSchedule");
 }
 
+// The same with what-if entries typed: pairs of a field's name and its text.
+inline QWidget *scheduleWith(int entry, const QStringList &fields, const QStringList &typed)
+{
+    QWidget *schedule = scheduleOf(entry, fields);
+    for (qsizetype i = 0; schedule && i + 1 < typed.size(); i += 2)
+        schedule->findChild<TextField *>(typed[i])->setText(typed[i + 1]);
+    return schedule;
+}
+
 } // namespace scenes
 
 inline QList<Scene> everyScene()
@@ -121,6 +130,21 @@ inline QList<Scene> everyScene()
         {"schedule of effective rates",
          [] {
              return scheduleOf(3, {"5", "12"});
+         }},
+        // Paid more: the extra's column, the totals of what changed, the balance as agreed and the payoff answer.
+        {"schedule of a loan paid off sooner",
+         [] {
+             return scheduleWith(4, {"200000", "6", "360"},
+                                 {"Text1", "200", "Text3", "10000", "Text4", "13", "Text5", "20"});
+         }},
+        {"schedule of savings with deposits",
+         [] {
+             return scheduleWith(2, {"1000", "5", "2.5", "12"}, {"Text6", "100"});
+         }},
+        // A wrong what-if entry: a sentence stands in for the table.
+        {"schedule with a wrong entry",
+         [] {
+             return scheduleWith(5, {"1199.10", "6", "360", "60"}, {"Text1", "100", "Text2", "400", "Text5", "40"});
          }},
         // A result that makes no table: a sentence stands in for it.
         {"schedule refused",

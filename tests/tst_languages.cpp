@@ -21,6 +21,7 @@
 #include "twips.h"
 #include "windowtesting.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QBuffer>
 #include <QFile>
@@ -135,6 +136,15 @@ QStringList unfitTexts(QWidget *window, const QHash<QString, QMargins> &allowed 
                                     .arg(past.top())
                                     .arg(past.right())
                                     .arg(past.bottom()));
+    }
+    // A button's text, on one line with a margin of 4 pixels at either side.
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * 4;
+        if (button->isVisibleTo(window) && !button->text().isEmpty() && needed > button->width())
+            unfit.append(QStringLiteral("%1 \"%2\": %3 px on a button of %4")
+                             .arg(button->objectName(), button->text())
+                             .arg(needed)
+                             .arg(button->width()));
     }
     // A table's column names, each drawn on one line between margins of 4 pixels, and cut where it is wider.
     for (QHeaderView *header : window->findChildren<QHeaderView *>()) {
@@ -585,7 +595,7 @@ void TestLanguages::everyScheduleSentenceFits()
     auto *note = window->findChild<Label *>(QStringLiteral("Label4"));
     const QString file =
         ScheduleDocument::fileName(ScheduleOutput::documentName(calc::CalculatorKind::AmortizedLoan,
-                                                                {"200000", "6", "360"}, systemRegionalSettings()),
+                                                                {"200000", "6", "360"}, systemRegionalSettings(), true),
                                    QStringLiteral(".pdf"));
     for (int outcome = int(ScheduleOutput::Outcome::Saved); outcome <= int(ScheduleOutput::Outcome::NotPrinted);
          ++outcome) {
@@ -593,6 +603,48 @@ void TestLanguages::everyScheduleSentenceFits()
             ScheduleOutput::sentence(ScheduleOutput::Outcome(outcome), file, QStringLiteral("Documents"), true));
         unfit += unfitTexts(window);
     }
+
+    // What a what-if entry says: each entry's problem, quoting the longest caption, and what extras change, with
+    // the largest figures; in the window whose entries are shown.
+    const auto wrong = std::find_if(scenes.cbegin(), scenes.cend(), [](const Scene &scene) {
+        return qstrcmp(scene.name, "schedule with a wrong entry") == 0;
+    });
+    QVERIFY(wrong != scenes.cend());
+    for (QWidget *shown : QApplication::topLevelWidgets())
+        shown->close();
+    deleteClosedWindows();
+    window = wrong->open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    sentence = window->findChild<Label *>(QStringLiteral("Label3"));
+    auto *answer = window->findChild<Label *>(QStringLiteral("Label12"));
+    QVERIFY(answer && answer->isVisible());
+    QString longest;
+    for (const char *caption : {"Label6", "Label7", "Label8", "Label9", "Label10", "Label13"}) {
+        const QString text = window->findChild<Label *>(QLatin1String(caption))->text();
+        longest = text.size() > longest.size() ? text : longest;
+    }
+    // The answer to the years quotes their caption.
+    const QString within = window->findChild<Label *>(QStringLiteral("Label10"))->text();
+    const calc::Schedule loan = calc::schedule(calc::CalculatorKind::AmortizedLoan, {"9999999999999.99", "6", "1200"});
+    for (int problem = int(calc::EntryProblem::NotANumber); problem <= int(calc::EntryProblem::AlreadyEnds);
+         ++problem) {
+        sentence->setText(words.entryProblem(loan, calc::EntryProblem(problem), longest, 1200));
+        answer->setText(words.payoff(loan, {calc::EntryProblem(problem), 0, 0, 1200}, within));
+        unfit += unfitTexts(window);
+    }
+    answer->setText(words.payoff(loan, {calc::EntryProblem::None, 1199, calc::maxCents, 1199}, within));
+    // Paid off a year and eleven months sooner, or as agreed, with the largest amounts.
+    calc::Extras extras;
+    extras.eachMonth = calc::maxCents / 1000;
+    for (const int from : {1, 1200}) {
+        extras.from = from;
+        sentence->setText(words.whatIfTotals(loan, calc::withExtras(loan, extras)));
+        unfit += unfitTexts(window);
+    }
+    const calc::Schedule savings =
+        calc::schedule(calc::CalculatorKind::CompoundInterest, {"999999999.99", "5", "999.5", "12"});
+    sentence->setText(words.whatIfTotals(savings, calc::withExtras(savings, {0, 0, 0, 0, 99999999})));
+    unfit += unfitTexts(window);
     unfit.removeDuplicates();
     QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
 }
@@ -694,8 +746,10 @@ void TestLanguages::anOverLongTranslationIsFound_data()
     row("caption", "Form1", "Monthly Payment Amount", "Monatlicher_Zahlungsbetrag_der_Rate", 5, "Label9", "left");
     // The result field's prompt, which keeps to one line: cut short.
     row("prompt", "Form1", "Click to calculate", "Zum Berechnen hier klicken", 1, "Label14", "cut short");
-    // A column name wider than its column, and a chart's title wider than the chart.
-    row("column", "ScheduleTexts", "Balance", "Restschuld nach dieser Rate", 11, "Table1's column", "px in a column");
+    // A column name wider than its column, even with the others as narrow as their figures, and a chart's title
+    // wider than the chart.
+    row("column", "ScheduleTexts", "Balance", "Restschuld nach dieser monatlichen Rate an die Bank", 11,
+        "Table1's column", "px in a column");
     row("chart title", "frmSchedule", "Each year's payments", "Zahlungen jedes einzelnen Jahres, aufgeteilt", 11,
         "Chart1", "drawn past the chart");
 }

@@ -151,7 +151,7 @@ private slots:
 
 private:
     // The five windows, the main one with Compound Interest chosen, four numbers typed and the result shown, and the
-    // schedule of that result.
+    // schedule of that result with a deposit each month.
     struct Windows {
         QPointer<Form1> main;
         QPointer<Invalid> invalid;
@@ -202,6 +202,10 @@ TestThemes::Windows TestThemes::openWindows()
     }
     if (!windows.schedule || !QTest::qWaitForWindowExposed(windows.schedule))
         qFatal("the schedule was not shown");
+    // A deposit each month typed into its what-if entry; then the keyboard goes back to the table, so that no text
+    // cursor blinks in the field measured.
+    QTest::keyClicks(windows.schedule->control<TextField>(QStringLiteral("Text6")), QStringLiteral("100"));
+    windows.schedule->control<QWidget>(QStringLiteral("Table1"))->setFocus();
     return windows;
 }
 
@@ -281,7 +285,7 @@ void TestThemes::everyTextIsReadable_data()
          {"Label1", "Label6", "Label2", "Label3", "Label9", "Label7", "Label11", "Label13", "Label4", "Label5",
           "Label10", "Label8", "Label12", "Label14"}},
         {"frmAbout", {"Label1", "Label2", "Label3", "Label5", "Label4", "Label6"}},
-        {"frmSchedule", {"Label1", "Label2", "Label3", "Label4"}},
+        {"frmSchedule", {"Label1", "Label2", "Label3", "Label4", "Label13", "Text6"}},
     };
     for (const char *palette : {"light", "dark", "high contrast", "grey text"})
         for (const auto &[window, controls] : texts)

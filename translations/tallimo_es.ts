@@ -266,6 +266,16 @@
 <context>
     <name>ScheduleOutput</name>
     <message>
+        <source>%1, with a deposit each month</source>
+        <extracomment>Added to the name a savings schedule is saved under (%1) when a deposit each month is entered.</extracomment>
+        <translation>%1, con un depósito mensual</translation>
+    </message>
+    <message>
+        <source>%1, with extra payments</source>
+        <extracomment>Added to the name a loan&apos;s schedule is saved under (%1) when extra payments are entered.</extracomment>
+        <translation>%1, con pagos extra</translation>
+    </message>
+    <message>
         <source>Loan %1 at %2 in one payment</source>
         <extracomment>The name the schedule of a loan repaid in one payment is saved or printed under, also its file&apos;s name (so without slashes, colons or * ? &quot; &lt; &gt; |): the amount borrowed and the yearly rate (with its &quot;%&quot;).</extracomment>
         <translation>Préstamo de %1 al %2 en un pago</translation>
@@ -312,24 +322,14 @@
         <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Saved as “%1” in the folder “%2”.</source>
-        <extracomment>Said when &quot;Save as PDF…&quot; has saved the file: %1 is the file&apos;s name, %2 the name of its folder.</extracomment>
-        <translation>Guardado como «%1» en la carpeta «%2».</translation>
-    </message>
-    <message>
-        <source>The schedule cannot be printed: Tallimo&apos;s printing module is missing.</source>
-        <extracomment>Said when &quot;Print…&quot; cannot open the print dialog: a part of the installed program is missing.</extracomment>
-        <translation>No se puede imprimir el desglose: falta el módulo de impresión de Tallimo.</translation>
-    </message>
-    <message>
-        <source>The schedule could not be printed.</source>
-        <extracomment>Said when the printer or the print to a file reports an error.</extracomment>
-        <translation>No se ha podido imprimir el desglose.</translation>
-    </message>
-    <message>
         <source>The file there before is unchanged.</source>
         <extracomment>Said after a save that failed, when a file of the chosen name was there before.</extracomment>
         <translation>El archivo que había sigue igual.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1” in the folder “%2”.</source>
+        <extracomment>Said when &quot;Save as PDF…&quot; has saved the file: %1 is the file&apos;s name, %2 the name of its folder.</extracomment>
+        <translation>Guardado como «%1» en la carpeta «%2».</translation>
     </message>
     <message>
         <source>Not saved: the folder “%1” does not exist.</source>
@@ -345,6 +345,16 @@
         <source>Not saved: the file could not be written whole (the disk may be full, or the file open in another program).</source>
         <extracomment>Said when &quot;Save as PDF…&quot; fails while writing the file.</extracomment>
         <translation>No se ha guardado: el archivo no se pudo escribir entero (¿disco lleno o archivo abierto en otro programa?).</translation>
+    </message>
+    <message>
+        <source>The schedule cannot be printed: Tallimo&apos;s printing module is missing.</source>
+        <extracomment>Said when &quot;Print…&quot; cannot open the print dialog: a part of the installed program is missing.</extracomment>
+        <translation>No se puede imprimir el desglose: falta el módulo de impresión de Tallimo.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed.</source>
+        <extracomment>Said when the printer or the print to a file reports an error.</extracomment>
+        <translation>No se ha podido imprimir el desglose.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +595,177 @@ The columns of a simple-interest table: the year, the interest of that year, and
         <source>The effective rate by compoundings per year, from %1 compounded once a year to %2 compounded continuously.</source>
         <translation>La TAE según las capitalizaciones al año, del %1 capitalizando una vez al año al %2 capitalizando en continuo.</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <extracomment>The column of a loan&apos;s table with what was paid on top of each payment.</extracomment>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <extracomment>The column of a savings table with the deposits made in each year.</extracomment>
+        <translation>Aportaciones</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3 with the extras, over %4 as agreed, and each year&apos;s payments split into interest and principal: the interest from %5 in the first year to %6 in the last.</source>
+        <extracomment>What a loan&apos;s chart shows with extra payments, for a screen reader: %3 and %4 are lengths of time.</extracomment>
+        <translation>El pendiente, de %1 a %2 en %3 con los pagos extra, en %4 según lo acordado, y las cuotas de cada año repartidas entre intereses y amortización: los intereses de %5 el primer año a %6 el último.</translation>
+    </message>
+    <message>
+        <source>The balance year by year with the deposits, from %1 to %2 over %3; without them %4.</source>
+        <extracomment>What a savings chart shows with a deposit each month, for a screen reader.</extracomment>
+        <translation>El saldo año a año con las aportaciones, de %1 a %2 en %3; sin ellas %4.</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <extracomment>A number of months, fewer than twelve and more than one: %1 is the number.</extracomment>
+        <translation>1 mes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 months</source>
+        <translation>
+            <numerusform>%1 mes</numerusform>
+            <numerusform>%1 meses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>years and months</comment>
+        <extracomment>A length of time: %1 is a number of years (&quot;2 years&quot;), %2 of months (&quot;3 months&quot;).</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Paid off with payment %1, as agreed: %2 of interest, %3 less, with %4 of extras.</source>
+        <extracomment>A loan with extra payments that still ends with its last payment: %1 is that payment&apos;s number, %2 the interest in all, %3 how much less than without the extras, %4 the extras paid in all.</extracomment>
+        <translation>Pagado con la cuota %1, según lo acordado: %2 de intereses, %3 menos, con %4 de pagos extra.</translation>
+    </message>
+    <message>
+        <source>Paid off with payment %1 instead of %2, %3 sooner: %4 of interest, %5 less, with %6 of extras.</source>
+        <extracomment>A loan with extra payments: paid off with payment %1 instead of the last as agreed, %2; %3 how much sooner (&quot;9 years&quot;), %4 the interest in all, %5 how much less, %6 the extras paid in all.</extracomment>
+        <translation>Pagado con la cuota %1 en vez de %2, %3 antes: %4 de intereses, %5 menos, con %6 de pagos extra.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 of deposits grow to %3 in %4: %5 of interest; without the deposits, %6.</source>
+        <extracomment>Savings with a deposit each month: %1 the principal, %2 the deposits in all, %3 the balance at the end, %4 how long, %5 the interest in all, %6 the balance without the deposits.</extracomment>
+        <translation>%1 y %2 de aportaciones llegan a %3 en %4: %5 de intereses; sin las aportaciones, %6.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>An entry&apos;s caption quoted within a sentence.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be negative.</source>
+        <translation>%1 no puede ser negativo.</translation>
+    </message>
+    <message>
+        <source>%1 is more than a schedule counts, %2.</source>
+        <translation>%1 supera lo que cuenta un desglose: %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole payment number.</source>
+        <translation>%1 necesita un número de cuota entero.</translation>
+    </message>
+    <message>
+        <source>%1 needs one of the payments to come, %2 to %3.</source>
+        <extracomment>%2 and %3 are the numbers of the first and the last payment to come.</extracomment>
+        <translation>%1 necesita una de las cuotas por venir, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>The one-time extra comes too late: the loan is paid off with payment %1.</source>
+        <translation>El pago extra único llega tarde: el préstamo queda pagado con la cuota %1.</translation>
+    </message>
+    <message>
+        <source>%1 needs a number of years above 0.</source>
+        <translation>%1 necesita un número de años mayor que 0.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least a month.</source>
+        <translation>%1 necesita al menos un mes.</translation>
+    </message>
+    <message>
+        <source>The loan already ends by then, with payment %1.</source>
+        <translation>El préstamo ya termina antes, con la cuota %1.</translation>
+    </message>
+    <message>
+        <source>An extra of %1 each month pays it off with payment %2.</source>
+        <extracomment>The least extra each month that pays a loan off in time: %1 the amount, %2 the number of the payment that then clears the loan.</extracomment>
+        <translation>%1 más al mes: pagado con la cuota %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIfEntries</name>
+    <message>
+        <source>Extra each month</source>
+        <extracomment>What-if entries under a loan&apos;s schedule: an amount paid on top of every monthly payment…</extracomment>
+        <translation>Extra al mes</translation>
+    </message>
+    <message>
+        <source>from payment</source>
+        <extracomment>…from the payment with the number typed after these words on.</extracomment>
+        <translation>desde la cuota</translation>
+    </message>
+    <message>
+        <source>One-time extra</source>
+        <extracomment>An amount paid on top of one payment…</extracomment>
+        <translation>Pago extra único</translation>
+    </message>
+    <message>
+        <source>with payment</source>
+        <extracomment>…with the payment whose number is typed after these words.</extracomment>
+        <translation>con la cuota</translation>
+    </message>
+    <message>
+        <source>Paid off within</source>
+        <extracomment>The years within which the loan is to be paid off; &quot;years&quot; follows the field.</extracomment>
+        <translation>Pagado en</translation>
+    </message>
+    <message>
+        <source>Deposit each month</source>
+        <extracomment>Savings: an amount deposited at the end of every month.</extracomment>
+        <translation>Aportación mensual</translation>
+    </message>
+    <message>
+        <source>An amount paid on top of every payment, to the principal; the loan ends sooner</source>
+        <translation>Un importe pagado además de cada cuota, a la amortización; el préstamo termina antes</translation>
+    </message>
+    <message>
+        <source>The first payment with the extra; the first to come when left empty</source>
+        <translation>La primera cuota con el extra; vacío, la próxima</translation>
+    </message>
+    <message>
+        <source>An amount paid once on top of a payment, to the principal</source>
+        <translation>Un importe pagado una vez además de una cuota, a la amortización</translation>
+    </message>
+    <message>
+        <source>The payment the one-time extra comes with; the first to come when left empty</source>
+        <translation>La cuota del pago extra único; vacío, la próxima</translation>
+    </message>
+    <message>
+        <source>The least extra each month that pays the loan off within these years</source>
+        <translation>El menor extra mensual que paga el préstamo en estos años</translation>
+    </message>
+    <message>
+        <source>An amount deposited at the end of every month, growing with the savings</source>
+        <translation>Un importe aportado al final de cada mes, que crece con el ahorro</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>After the field of years to pay a loan off within. A word whose first letter reaches left of its place (the hook of a j) may start with a thin space (U+2009), so that the letter is not cut.</extracomment>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <extracomment>Button: takes the extra each month that pays the loan off in time into the entries above.</extracomment>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Pay this extra each month, from the first payment to come</source>
+        <translation>Pagar este extra cada mes, desde la próxima cuota</translation>
+    </message>
 </context>
 <context>
     <name>WindowDrag</name>
@@ -710,6 +891,21 @@ The columns of a simple-interest table: the year, the interest of that year, and
         <source>Effective rate by compoundings</source>
         <extracomment>The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and continuously.</extracomment>
         <translation>TAE según capitalizaciones al año</translation>
+    </message>
+    <message>
+        <source>As agreed</source>
+        <extracomment>In a loan&apos;s chart with extra payments: the balance of the loan as agreed, without them.</extracomment>
+        <translation>Según lo acordado</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <extracomment>A part of a savings chart: the deposits made each month, to date.</extracomment>
+        <translation>Aportaciones</translation>
+    </message>
+    <message>
+        <source>Without deposits</source>
+        <extracomment>In a savings chart with deposits: the balance without them.</extracomment>
+        <translation>Sin aportaciones</translation>
     </message>
     <message>
         <source>Save as PDF…</source>

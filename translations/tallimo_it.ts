@@ -266,6 +266,16 @@
 <context>
     <name>ScheduleOutput</name>
     <message>
+        <source>%1, with a deposit each month</source>
+        <extracomment>Added to the name a savings schedule is saved under (%1) when a deposit each month is entered.</extracomment>
+        <translation>%1, con un versamento mensile</translation>
+    </message>
+    <message>
+        <source>%1, with extra payments</source>
+        <extracomment>Added to the name a loan&apos;s schedule is saved under (%1) when extra payments are entered.</extracomment>
+        <translation>%1, con versamenti extra</translation>
+    </message>
+    <message>
         <source>Loan %1 at %2 in one payment</source>
         <extracomment>The name the schedule of a loan repaid in one payment is saved or printed under, also its file&apos;s name (so without slashes, colons or * ? &quot; &lt; &gt; |): the amount borrowed and the yearly rate (with its &quot;%&quot;).</extracomment>
         <translation>Prestito di %1 al %2 in una rata</translation>
@@ -312,24 +322,14 @@
         <translation>Documenti PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Saved as “%1” in the folder “%2”.</source>
-        <extracomment>Said when &quot;Save as PDF…&quot; has saved the file: %1 is the file&apos;s name, %2 the name of its folder.</extracomment>
-        <translation>Salvato come «%1» nella cartella «%2».</translation>
-    </message>
-    <message>
-        <source>The schedule cannot be printed: Tallimo&apos;s printing module is missing.</source>
-        <extracomment>Said when &quot;Print…&quot; cannot open the print dialog: a part of the installed program is missing.</extracomment>
-        <translation>Il dettaglio non può essere stampato: manca il modulo di stampa di Tallimo.</translation>
-    </message>
-    <message>
-        <source>The schedule could not be printed.</source>
-        <extracomment>Said when the printer or the print to a file reports an error.</extracomment>
-        <translation>Non è stato possibile stampare il dettaglio.</translation>
-    </message>
-    <message>
         <source>The file there before is unchanged.</source>
         <extracomment>Said after a save that failed, when a file of the chosen name was there before.</extracomment>
         <translation>Il file che c’era resta invariato.</translation>
+    </message>
+    <message>
+        <source>Saved as “%1” in the folder “%2”.</source>
+        <extracomment>Said when &quot;Save as PDF…&quot; has saved the file: %1 is the file&apos;s name, %2 the name of its folder.</extracomment>
+        <translation>Salvato come «%1» nella cartella «%2».</translation>
     </message>
     <message>
         <source>Not saved: the folder “%1” does not exist.</source>
@@ -345,6 +345,16 @@
         <source>Not saved: the file could not be written whole (the disk may be full, or the file open in another program).</source>
         <extracomment>Said when &quot;Save as PDF…&quot; fails while writing the file.</extracomment>
         <translation>Non salvato: il file non è stato scritto per intero (disco pieno o file aperto in un altro programma?).</translation>
+    </message>
+    <message>
+        <source>The schedule cannot be printed: Tallimo&apos;s printing module is missing.</source>
+        <extracomment>Said when &quot;Print…&quot; cannot open the print dialog: a part of the installed program is missing.</extracomment>
+        <translation>Il dettaglio non può essere stampato: manca il modulo di stampa di Tallimo.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed.</source>
+        <extracomment>Said when the printer or the print to a file reports an error.</extracomment>
+        <translation>Non è stato possibile stampare il dettaglio.</translation>
     </message>
 </context>
 <context>
@@ -585,6 +595,177 @@ The columns of a simple-interest table: the year, the interest of that year, and
         <source>The effective rate by compoundings per year, from %1 compounded once a year to %2 compounded continuously.</source>
         <translation>Il tasso effettivo per capitalizzazioni annue, dal %1 con capitalizzazione annuale al %2 con capitalizzazione continua.</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <extracomment>The column of a loan&apos;s table with what was paid on top of each payment.</extracomment>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <extracomment>The column of a savings table with the deposits made in each year.</extracomment>
+        <translation>Versamenti</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3 with the extras, over %4 as agreed, and each year&apos;s payments split into interest and principal: the interest from %5 in the first year to %6 in the last.</source>
+        <extracomment>What a loan&apos;s chart shows with extra payments, for a screen reader: %3 and %4 are lengths of time.</extracomment>
+        <translation>Il debito residuo, da %1 a %2 in %3 con i versamenti extra, in %4 come concordato, e le rate di ogni anno divise tra interessi e quota capitale: gli interessi da %5 il primo anno a %6 l&apos;ultimo.</translation>
+    </message>
+    <message>
+        <source>The balance year by year with the deposits, from %1 to %2 over %3; without them %4.</source>
+        <extracomment>What a savings chart shows with a deposit each month, for a screen reader.</extracomment>
+        <translation>Il saldo anno per anno con i versamenti, da %1 a %2 in %3; senza di essi %4.</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <extracomment>A number of months, fewer than twelve and more than one: %1 is the number.</extracomment>
+        <translation>1 mese</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 months</source>
+        <translation>
+            <numerusform>%1 mese</numerusform>
+            <numerusform>%1 mesi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>years and months</comment>
+        <extracomment>A length of time: %1 is a number of years (&quot;2 years&quot;), %2 of months (&quot;3 months&quot;).</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Paid off with payment %1, as agreed: %2 of interest, %3 less, with %4 of extras.</source>
+        <extracomment>A loan with extra payments that still ends with its last payment: %1 is that payment&apos;s number, %2 the interest in all, %3 how much less than without the extras, %4 the extras paid in all.</extracomment>
+        <translation>Estinto con la rata %1, come concordato: %2 di interessi, %3 in meno, con %4 di versamenti extra.</translation>
+    </message>
+    <message>
+        <source>Paid off with payment %1 instead of %2, %3 sooner: %4 of interest, %5 less, with %6 of extras.</source>
+        <extracomment>A loan with extra payments: paid off with payment %1 instead of the last as agreed, %2; %3 how much sooner (&quot;9 years&quot;), %4 the interest in all, %5 how much less, %6 the extras paid in all.</extracomment>
+        <translation>Estinto con la rata %1 invece di %2, %3 prima: %4 di interessi, %5 in meno, con %6 di versamenti extra.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 of deposits grow to %3 in %4: %5 of interest; without the deposits, %6.</source>
+        <extracomment>Savings with a deposit each month: %1 the principal, %2 the deposits in all, %3 the balance at the end, %4 how long, %5 the interest in all, %6 the balance without the deposits.</extracomment>
+        <translation>%1 e %2 di versamenti diventano %3 in %4: %5 di interessi; senza i versamenti, %6.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>An entry&apos;s caption quoted within a sentence.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 non è un numero.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be negative.</source>
+        <translation>%1 non può essere negativo.</translation>
+    </message>
+    <message>
+        <source>%1 is more than a schedule counts, %2.</source>
+        <translation>%1 supera ciò che conta un dettaglio: %2.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole payment number.</source>
+        <translation>%1 richiede un numero di rata intero.</translation>
+    </message>
+    <message>
+        <source>%1 needs one of the payments to come, %2 to %3.</source>
+        <extracomment>%2 and %3 are the numbers of the first and the last payment to come.</extracomment>
+        <translation>%1 richiede una delle rate a venire, da %2 a %3.</translation>
+    </message>
+    <message>
+        <source>The one-time extra comes too late: the loan is paid off with payment %1.</source>
+        <translation>Il versamento unico arriva tardi: il prestito è estinto con la rata %1.</translation>
+    </message>
+    <message>
+        <source>%1 needs a number of years above 0.</source>
+        <translation>%1 richiede un numero di anni maggiore di 0.</translation>
+    </message>
+    <message>
+        <source>%1 needs at least a month.</source>
+        <translation>%1 richiede almeno un mese.</translation>
+    </message>
+    <message>
+        <source>The loan already ends by then, with payment %1.</source>
+        <translation>Il prestito finisce già prima, con la rata %1.</translation>
+    </message>
+    <message>
+        <source>An extra of %1 each month pays it off with payment %2.</source>
+        <extracomment>The least extra each month that pays a loan off in time: %1 the amount, %2 the number of the payment that then clears the loan.</extracomment>
+        <translation>%1 in più al mese: estinto con la rata %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIfEntries</name>
+    <message>
+        <source>Extra each month</source>
+        <extracomment>What-if entries under a loan&apos;s schedule: an amount paid on top of every monthly payment…</extracomment>
+        <translation>Extra al mese</translation>
+    </message>
+    <message>
+        <source>from payment</source>
+        <extracomment>…from the payment with the number typed after these words on.</extracomment>
+        <translation>dalla rata</translation>
+    </message>
+    <message>
+        <source>One-time extra</source>
+        <extracomment>An amount paid on top of one payment…</extracomment>
+        <translation>Versamento unico</translation>
+    </message>
+    <message>
+        <source>with payment</source>
+        <extracomment>…with the payment whose number is typed after these words.</extracomment>
+        <translation>con la rata</translation>
+    </message>
+    <message>
+        <source>Paid off within</source>
+        <extracomment>The years within which the loan is to be paid off; &quot;years&quot; follows the field.</extracomment>
+        <translation>Estinto in</translation>
+    </message>
+    <message>
+        <source>Deposit each month</source>
+        <extracomment>Savings: an amount deposited at the end of every month.</extracomment>
+        <translation>Versamento mensile</translation>
+    </message>
+    <message>
+        <source>An amount paid on top of every payment, to the principal; the loan ends sooner</source>
+        <translation>Un importo versato in più a ogni rata, sul capitale; il prestito finisce prima</translation>
+    </message>
+    <message>
+        <source>The first payment with the extra; the first to come when left empty</source>
+        <translation>La prima rata con l&apos;extra; vuoto, la prossima</translation>
+    </message>
+    <message>
+        <source>An amount paid once on top of a payment, to the principal</source>
+        <translation>Un importo versato una volta in più a una rata, sul capitale</translation>
+    </message>
+    <message>
+        <source>The payment the one-time extra comes with; the first to come when left empty</source>
+        <translation>La rata del versamento unico; vuoto, la prossima</translation>
+    </message>
+    <message>
+        <source>The least extra each month that pays the loan off within these years</source>
+        <translation>Il minimo extra mensile che estingue il prestito in questi anni</translation>
+    </message>
+    <message>
+        <source>An amount deposited at the end of every month, growing with the savings</source>
+        <translation>Un importo versato alla fine di ogni mese, che cresce con il risparmio</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>After the field of years to pay a loan off within. A word whose first letter reaches left of its place (the hook of a j) may start with a thin space (U+2009), so that the letter is not cut.</extracomment>
+        <translation>anni</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <extracomment>Button: takes the extra each month that pays the loan off in time into the entries above.</extracomment>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Pay this extra each month, from the first payment to come</source>
+        <translation>Versare questo extra ogni mese, dalla prossima rata</translation>
+    </message>
 </context>
 <context>
     <name>WindowDrag</name>
@@ -710,6 +891,21 @@ The columns of a simple-interest table: the year, the interest of that year, and
         <source>Effective rate by compoundings</source>
         <extracomment>The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and continuously.</extracomment>
         <translation>Tasso effettivo e capitalizzazioni</translation>
+    </message>
+    <message>
+        <source>As agreed</source>
+        <extracomment>In a loan&apos;s chart with extra payments: the balance of the loan as agreed, without them.</extracomment>
+        <translation>Come concordato</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <extracomment>A part of a savings chart: the deposits made each month, to date.</extracomment>
+        <translation>Versamenti</translation>
+    </message>
+    <message>
+        <source>Without deposits</source>
+        <extracomment>In a savings chart with deposits: the balance without them.</extracomment>
+        <translation>Senza versamenti</translation>
     </message>
     <message>
         <source>Save as PDF…</source>

@@ -266,6 +266,16 @@
 <context>
     <name>ScheduleOutput</name>
     <message>
+        <source>%1, with a deposit each month</source>
+        <extracomment>Added to the name a savings schedule is saved under (%1) when a deposit each month is entered.</extracomment>
+        <translation>%1、毎月積立あり</translation>
+    </message>
+    <message>
+        <source>%1, with extra payments</source>
+        <extracomment>Added to the name a loan&apos;s schedule is saved under (%1) when extra payments are entered.</extracomment>
+        <translation>%1、繰上返済あり</translation>
+    </message>
+    <message>
         <source>Loan %1 at %2 in one payment</source>
         <extracomment>The name the schedule of a loan repaid in one payment is saved or printed under, also its file&apos;s name (so without slashes, colons or * ? &quot; &lt; &gt; |): the amount borrowed and the yearly rate (with its &quot;%&quot;).</extracomment>
         <translation>借入額 %1、年利 %2、1 回返済</translation>
@@ -310,24 +320,14 @@
         <translation>PDF 文書 (*.pdf)</translation>
     </message>
     <message>
-        <source>Saved as “%1” in the folder “%2”.</source>
-        <extracomment>Said when &quot;Save as PDF…&quot; has saved the file: %1 is the file&apos;s name, %2 the name of its folder.</extracomment>
-        <translation>「%1」としてフォルダー「%2」に保存しました。</translation>
-    </message>
-    <message>
-        <source>The schedule cannot be printed: Tallimo&apos;s printing module is missing.</source>
-        <extracomment>Said when &quot;Print…&quot; cannot open the print dialog: a part of the installed program is missing.</extracomment>
-        <translation>明細を印刷できません。Tallimo の印刷モジュールがありません。</translation>
-    </message>
-    <message>
-        <source>The schedule could not be printed.</source>
-        <extracomment>Said when the printer or the print to a file reports an error.</extracomment>
-        <translation>明細を印刷できませんでした。</translation>
-    </message>
-    <message>
         <source>The file there before is unchanged.</source>
         <extracomment>Said after a save that failed, when a file of the chosen name was there before.</extracomment>
         <translation>元のファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>Saved as “%1” in the folder “%2”.</source>
+        <extracomment>Said when &quot;Save as PDF…&quot; has saved the file: %1 is the file&apos;s name, %2 the name of its folder.</extracomment>
+        <translation>「%1」としてフォルダー「%2」に保存しました。</translation>
     </message>
     <message>
         <source>Not saved: the folder “%1” does not exist.</source>
@@ -343,6 +343,16 @@
         <source>Not saved: the file could not be written whole (the disk may be full, or the file open in another program).</source>
         <extracomment>Said when &quot;Save as PDF…&quot; fails while writing the file.</extracomment>
         <translation>保存されませんでした。書き込めませんでした（ディスクが満杯か、ファイルが他で開かれている可能性）。</translation>
+    </message>
+    <message>
+        <source>The schedule cannot be printed: Tallimo&apos;s printing module is missing.</source>
+        <extracomment>Said when &quot;Print…&quot; cannot open the print dialog: a part of the installed program is missing.</extracomment>
+        <translation>明細を印刷できません。Tallimo の印刷モジュールがありません。</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed.</source>
+        <extracomment>Said when the printer or the print to a file reports an error.</extracomment>
+        <translation>明細を印刷できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -579,6 +589,176 @@ The columns of a simple-interest table: the year, the interest of that year, and
         <source>The effective rate by compoundings per year, from %1 compounded once a year to %2 compounded continuously.</source>
         <translation>複利回数ごとの実効年利：年 1 回複利の %1 から連続複利の %2 まで。</translation>
     </message>
+    <message>
+        <source>Extra</source>
+        <extracomment>The column of a loan&apos;s table with what was paid on top of each payment.</extracomment>
+        <translation>繰上</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <extracomment>The column of a savings table with the deposits made in each year.</extracomment>
+        <translation>積立額</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3 with the extras, over %4 as agreed, and each year&apos;s payments split into interest and principal: the interest from %5 in the first year to %6 in the last.</source>
+        <extracomment>What a loan&apos;s chart shows with extra payments, for a screen reader: %3 and %4 are lengths of time.</extracomment>
+        <translation>残高：繰上返済ありで %3 に %1 から %2 へ（約定どおりなら %4）。各年の返済額の利息と元金の内訳：利息は初年 %5 から最終年 %6 へ。</translation>
+    </message>
+    <message>
+        <source>The balance year by year with the deposits, from %1 to %2 over %3; without them %4.</source>
+        <extracomment>What a savings chart shows with a deposit each month, for a screen reader.</extracomment>
+        <translation>積立ありの年ごとの残高：%3 で %1 から %2 へ。積立なしなら %4。</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <extracomment>A number of months, fewer than twelve and more than one: %1 is the number.</extracomment>
+        <translation>1 か月</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 months</source>
+        <translation>
+            <numerusform>%1 か月</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>years and months</comment>
+        <extracomment>A length of time: %1 is a number of years (&quot;2 years&quot;), %2 of months (&quot;3 months&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Paid off with payment %1, as agreed: %2 of interest, %3 less, with %4 of extras.</source>
+        <extracomment>A loan with extra payments that still ends with its last payment: %1 is that payment&apos;s number, %2 the interest in all, %3 how much less than without the extras, %4 the extras paid in all.</extracomment>
+        <translation>約定どおり第 %1 回で完済：利息 %2（%3 減）、繰上返済 %4。</translation>
+    </message>
+    <message>
+        <source>Paid off with payment %1 instead of %2, %3 sooner: %4 of interest, %5 less, with %6 of extras.</source>
+        <extracomment>A loan with extra payments: paid off with payment %1 instead of the last as agreed, %2; %3 how much sooner (&quot;9 years&quot;), %4 the interest in all, %5 how much less, %6 the extras paid in all.</extracomment>
+        <translation>第 %2 回でなく第 %1 回で完済（%3 早く）：利息 %4（%5 減）、繰上返済 %6。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 of deposits grow to %3 in %4: %5 of interest; without the deposits, %6.</source>
+        <extracomment>Savings with a deposit each month: %1 the principal, %2 the deposits in all, %3 the balance at the end, %4 how long, %5 the interest in all, %6 the balance without the deposits.</extracomment>
+        <translation>%1 と積立 %2 が %4 で %3 に：利息 %5。積立なしなら %6。</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>An entry&apos;s caption quoted within a sentence.</extracomment>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>%1 is not a number.</source>
+        <translation>%1 が数値ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be negative.</source>
+        <translation>%1 に負の値は使えません。</translation>
+    </message>
+    <message>
+        <source>%1 is more than a schedule counts, %2.</source>
+        <translation>%1 は明細で扱える上限 %2 を超えています。</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole payment number.</source>
+        <translation>%1 には整数の返済回を入れてください。</translation>
+    </message>
+    <message>
+        <source>%1 needs one of the payments to come, %2 to %3.</source>
+        <extracomment>%2 and %3 are the numbers of the first and the last payment to come.</extracomment>
+        <translation>%1 には今後の返済回（%2～%3）を入れてください。</translation>
+    </message>
+    <message>
+        <source>The one-time extra comes too late: the loan is paid off with payment %1.</source>
+        <translation>一括繰上返済が遅すぎます：ローンは第 %1 回で完済します。</translation>
+    </message>
+    <message>
+        <source>%1 needs a number of years above 0.</source>
+        <translation>%1 には 0 より大きい年数を入れてください。</translation>
+    </message>
+    <message>
+        <source>%1 needs at least a month.</source>
+        <translation>%1 には 1 か月以上を入れてください。</translation>
+    </message>
+    <message>
+        <source>The loan already ends by then, with payment %1.</source>
+        <translation>ローンはそれまでに第 %1 回で完済します。</translation>
+    </message>
+    <message>
+        <source>An extra of %1 each month pays it off with payment %2.</source>
+        <extracomment>The least extra each month that pays a loan off in time: %1 the amount, %2 the number of the payment that then clears the loan.</extracomment>
+        <translation>毎月 %1 の繰上返済で第 %2 回に完済。</translation>
+    </message>
+</context>
+<context>
+    <name>WhatIfEntries</name>
+    <message>
+        <source>Extra each month</source>
+        <extracomment>What-if entries under a loan&apos;s schedule: an amount paid on top of every monthly payment…</extracomment>
+        <translation>毎月の繰上返済</translation>
+    </message>
+    <message>
+        <source>from payment</source>
+        <extracomment>…from the payment with the number typed after these words on.</extracomment>
+        <translation>開始回</translation>
+    </message>
+    <message>
+        <source>One-time extra</source>
+        <extracomment>An amount paid on top of one payment…</extracomment>
+        <translation>一括繰上返済</translation>
+    </message>
+    <message>
+        <source>with payment</source>
+        <extracomment>…with the payment whose number is typed after these words.</extracomment>
+        <translation>返済回</translation>
+    </message>
+    <message>
+        <source>Paid off within</source>
+        <extracomment>The years within which the loan is to be paid off; &quot;years&quot; follows the field.</extracomment>
+        <translation>完済までの期間</translation>
+    </message>
+    <message>
+        <source>Deposit each month</source>
+        <extracomment>Savings: an amount deposited at the end of every month.</extracomment>
+        <translation>毎月の積立額</translation>
+    </message>
+    <message>
+        <source>An amount paid on top of every payment, to the principal; the loan ends sooner</source>
+        <translation>毎回の返済に上乗せして元金に充てる額。ローンが早く終わります</translation>
+    </message>
+    <message>
+        <source>The first payment with the extra; the first to come when left empty</source>
+        <translation>繰上返済を始める回。空欄なら次の回から</translation>
+    </message>
+    <message>
+        <source>An amount paid once on top of a payment, to the principal</source>
+        <translation>ある回の返済に一度だけ上乗せして元金に充てる額</translation>
+    </message>
+    <message>
+        <source>The payment the one-time extra comes with; the first to come when left empty</source>
+        <translation>一括繰上返済をする回。空欄なら次の回</translation>
+    </message>
+    <message>
+        <source>The least extra each month that pays the loan off within these years</source>
+        <translation>この年数以内に完済できる毎月の最小の繰上返済額</translation>
+    </message>
+    <message>
+        <source>An amount deposited at the end of every month, growing with the savings</source>
+        <translation>毎月末に積み立て、預金とともに増える額</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <extracomment>After the field of years to pay a loan off within. A word whose first letter reaches left of its place (the hook of a j) may start with a thin space (U+2009), so that the letter is not cut.</extracomment>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <extracomment>Button: takes the extra each month that pays the loan off in time into the entries above.</extracomment>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Pay this extra each month, from the first payment to come</source>
+        <translation>次の回から毎月この額を繰上返済する</translation>
+    </message>
 </context>
 <context>
     <name>WindowDrag</name>
@@ -704,6 +884,21 @@ The columns of a simple-interest table: the year, the interest of that year, and
         <source>Effective rate by compoundings</source>
         <extracomment>The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and continuously.</extracomment>
         <translation>複利回数ごとの実効年利</translation>
+    </message>
+    <message>
+        <source>As agreed</source>
+        <extracomment>In a loan&apos;s chart with extra payments: the balance of the loan as agreed, without them.</extracomment>
+        <translation>約定どおり</translation>
+    </message>
+    <message>
+        <source>Deposits</source>
+        <extracomment>A part of a savings chart: the deposits made each month, to date.</extracomment>
+        <translation>積立額</translation>
+    </message>
+    <message>
+        <source>Without deposits</source>
+        <extracomment>In a savings chart with deposits: the balance without them.</extracomment>
+        <translation>積立なし</translation>
     </message>
     <message>
         <source>Save as PDF…</source>

@@ -13,12 +13,16 @@
 // can be given: \\ \t \n \r and \xHH. The result is the result text, escaped the same way, or "failure" (a result
 // text never is: it holds a digit). A table gives its rows' cells as shown, a tab, and the same as copied (plain),
 // each with a tab between cells and a line feed after each row and escaped; or "refused" and the refusal's number.
+// A table's case may have 6 more columns, the what-if entries (calc/whatif.h): extra each month, from, one-time
+// extra, with, deposit, within. It gives the table with them, or "wrong", the entry's number, the problem's and the
+// payment that clears the loan; then a tab and the payoff: "payoff", its problem, months, extra in cents and payment.
 // A line that is not a case gives "error".
 // Both files are read and written as bytes, on Windows too.
 
 #include "calculation.h"
 #include "regionalsettings.h"
 #include "schedule.h"
+#include "whatif.h"
 
 #include <array>
 #include <cstdio>
@@ -145,6 +149,20 @@ std::string scheduleText(const calc::Schedule &schedule, const calc::RegionalSet
            escape(tableText(calc::scheduleCells(schedule, settings, calc::Figures::Plain)));
 }
 
+// The table with the what-if entries, and the least extra each month that pays a loan off within the years.
+std::string whatIfText(const calc::Schedule &agreed, const calc::WhatIfTexts &entries,
+                       const calc::RegionalSettings &settings)
+{
+    const calc::WhatIf whatIf = calc::whatIf(agreed, entries);
+    const calc::Payoff payoff = calc::payoffWithin(agreed, entries);
+    const auto number = [](auto value) { return std::to_string(static_cast<long long>(value)); };
+    const std::string table = whatIf.refused() ? "wrong " + number(whatIf.entry) + " " + number(whatIf.problem) +
+                                                     " " + number(whatIf.paidOffWith)
+                                               : scheduleText(whatIf.schedule, settings);
+    return table + "\tpayoff " + number(payoff.problem) + " " + number(payoff.months) + " " +
+           number(payoff.eachMonth) + " " + number(payoff.paidOffWith);
+}
+
 std::string runCase(const std::string &line)
 {
     std::vector<std::string> columns(1);
@@ -154,10 +172,10 @@ std::string runCase(const std::string &line)
         else
             columns.back() += c;
     }
-    if (columns.size() != 11)
+    if (columns.size() != 11 && columns.size() != 17)
         return "error";
-    std::array<std::string, 11> texts;
-    for (std::size_t i = 0; i < 11; ++i) {
+    std::array<std::string, 17> texts;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::optional<std::string> text = unescape(columns[i]);
         if (!text)
             return "error";
@@ -175,6 +193,9 @@ std::string runCase(const std::string &line)
     settings.leadingZero = *leadingZero == 1;
     settings.negativeForm = static_cast<calc::NegativeForm>(*negative);
     const calc::FieldTexts fields{texts[7], texts[8], texts[9], texts[10]};
+    if (*kind >= 5 && columns.size() == 17)
+        return whatIfText(calc::schedule(static_cast<calc::CalculatorKind>(*kind - 5), fields),
+                          {texts[11], texts[12], texts[13], texts[14], texts[15], texts[16]}, settings);
     if (*kind >= 5)
         return scheduleText(calc::schedule(static_cast<calc::CalculatorKind>(*kind - 5), fields), settings);
     const calc::CalculationOutcome outcome =

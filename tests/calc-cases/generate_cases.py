@@ -8,7 +8,8 @@ settings with what people type and what they should not: realistic and extreme l
 grouping, blanks, per cent signs and exponents, &H and &O integers, empty fields, junk and invalid UTF-8, numbers
 too large for a double, long digit strings and values that lie halfway between two results. After them come M
 tables behind results (kinds 5 to 9; count / 100 unless given): mostly realistic loans and savings, every row of
-which is compared, and some entries that the tables refuse.
+which is compared, and some entries that the tables refuse; then M / 2 loans and savings with what-if entries
+(extra payments, one-time extras, deposits, years to pay off within), mostly sensible, some wrong.
 """
 
 import argparse
@@ -248,6 +249,32 @@ def schedule_fields(rnd, kind):
     return extreme_loan(rnd, kind)
 
 
+def what_if_entries(rnd, kind, fields):
+    """What-if entries for a table: extra each month, from, one-time extra, with, deposit, within."""
+    try:
+        payments = int(fields[2])
+        first = int(fields[3]) + 1 if kind == 4 else 1
+    except ValueError:
+        payments, first = 360, 1
+    payment = lambda: str(rnd.randint(first, max(first, payments)))  # noqa: E731
+    entries = [""] * 6
+    if kind in (3, 4):
+        if rnd.random() < 0.7:
+            entries[0] = money(rnd, 0, rnd.choice([50, 500, 5000]), rnd.choice([0, 2]))
+            entries[1] = rnd.choice(["", payment()])
+        if rnd.random() < 0.4:
+            entries[2] = money(rnd, 0, rnd.choice([1000, 100000]))
+            entries[3] = rnd.choice(["", payment()])
+        if rnd.random() < 0.5:  # mostly within the loan's term
+            term = max(1, payments - first + 1) / 12
+            entries[5] = rnd.choice(["%.2f" % rnd.uniform(0, term)] * 3 + [str(rnd.randint(1, 40))])
+    else:
+        entries[4] = money(rnd, 0, rnd.choice([100, 1000, 100000]), rnd.choice([0, 2]))
+    if rnd.random() < 0.1:  # something wrong, or at the limits
+        entries[rnd.randrange(6)] = rnd.choice([any_field(rnd), extreme_number(rnd), "-5", "0", "1e13"])
+    return entries
+
+
 def generate(count, seed, schedules=None):
     rnd = random.Random(seed)
     names = list(SETTINGS)
@@ -284,6 +311,14 @@ def generate(count, seed, schedules=None):
     for _ in range(count // 100 if schedules is None else schedules):
         kind = rnd.choice(KINDS)
         add(kind + 5, schedule_fields(rnd, kind), rnd.choice(names))
+    # And the tables with what-if entries, from a generator of their own again.
+    rnd = random.Random(seed + 2)
+    add(3 + 5, ["200000", "6", "360", "", "200", "", "10000", "13", "", "20"], "en-US")
+    add(1 + 5, ["1000", "5", "10", "12", "", "", "", "", "100", ""], "en-US")
+    for _ in range((count // 100 if schedules is None else schedules) // 2):
+        kind = rnd.choice([1, 3, 4])
+        fields = realistic_loan(rnd, kind)
+        add(kind + 5, fields + what_if_entries(rnd, kind, fields), rnd.choice(names))
     return "".join(line + "\n" for line in lines)
 
 

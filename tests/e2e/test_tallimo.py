@@ -92,13 +92,17 @@ SCROLL_DOWN = (7965, 4100, 315, 480)
 GLOSSARY_SPOT = (3000, 1920, 4215, 735)  # where the explanation of compounding first is
 # ... of the schedule window, and the link to it under the main window's result.
 SCHEDULE_LINK = (6720, 5430, 1695, 255)
-SCHEDULE_SIZE = (742, 458)
+SCHEDULE_SIZE = (742, 468)
 SCHEDULE_BANNER = (5400, 60, 5400, 400)  # a bare part of the banner, right of the title
-SCHEDULE_TABLE = (240, 1560, 6780, 4500)
-SCHEDULE_COPY = (4950, 6240, 1215, 375)
-SCHEDULE_SAVE = (6270, 6240, 1950, 375)
-SCHEDULE_PRINT = (8325, 6240, 1215, 375)
-SCHEDULE_CLOSE = (9645, 6240, 1215, 375)
+SCHEDULE_TABLE = (240, 2580, 6780, 3630)  # a loan's, under its what-if entries
+SCHEDULE_COPY = (4950, 6390, 1215, 375)
+SCHEDULE_SAVE = (6270, 6390, 1950, 375)
+SCHEDULE_PRINT = (8325, 6390, 1215, 375)
+SCHEDULE_CLOSE = (9645, 6390, 1215, 375)
+# ... and its what-if entries: a loan's extra each month and the years to pay it off within, and Use.
+SCHEDULE_EXTRA = (2160, 1545, 1110, 330)
+SCHEDULE_WITHIN = (2160, 1950, 660, 330)
+SCHEDULE_USE = (9645, 1950, 1215, 330)
 # The 200,000 loan at 6 % over 360 payments as Copy puts it on the clipboard: its first rows and its last.
 LOAN = ["200000", "6", "360"]
 LOAN_TABLE_START = ("No.\tPayment\tInterest\tPrincipal\tBalance\n"
@@ -478,6 +482,36 @@ class TallimoTest(ProgramTest):
         self.click(schedule, SCHEDULE_CLOSE)
         self.wait_for_windows(1)
 
+    def test_an_extra_payment_typed_into_the_schedule_changes_its_table_totals_and_copy(self):
+        self.choose(4, LOAN)
+        self.click(self.window, RESULT)
+        self.wait_for_result("Loan Payment", "$ 1,199.10")
+        self.click(self.window, SCHEDULE_LINK)
+        schedule, accessible = self.schedule_window(2)
+        # 200 more each month, typed into its entry: the table, its totals and Copy follow each key.
+        self.click(schedule, SCHEDULE_EXTRA)
+        self.desktop.type("200")
+        self.assertEqual(self.schedule_label(accessible, "Paid off with"), EXTRA_TOTALS)
+        rows, columns, cell = self.reader.wait_for(
+            lambda: (lambda table: table if table[0] == 252 else None)(self.read_table(accessible)),
+            "the table of 252 payments")
+        self.assertEqual(columns, ["No.", "Payment", "Extra", "Interest", "Principal", "Balance"])
+        self.assertEqual([cell(251, c) for c in range(6)],
+                         ["252", "$ 702.08", "$ 0.00", "$ 3.49", "$ 698.59", "$ 0.00"])
+        self.shot("schedule with an extra")
+        self.assert_schedule_copies(schedule, SCHEDULE_COPY, EXTRA_TABLE_START, EXTRA_TABLE_END, 253)
+
+        # Paid off within 20 years: the least extra each month, taken in with Use.
+        self.click(schedule, SCHEDULE_WITHIN)
+        self.desktop.type("20")
+        self.assertEqual(self.schedule_label(accessible, "An extra of"),
+                         "An extra of $ 233.77 each month pays it off with payment 240.")
+        self.click(schedule, SCHEDULE_USE)
+        self.reader.wait_for(lambda: self.read_table(accessible)[0] == 240, "the table of 240 payments")
+        self.shot("schedule paid off within 20 years")
+        self.click(schedule, SCHEDULE_CLOSE)
+        self.wait_for_windows(1)
+
     def test_the_schedule_opens_by_its_action_and_link_follows_the_result_and_exit_ends_the_program(self):
         self.choose(2, ["1000", "5", "10", "12"])
         self.click(self.window, RESULT)
@@ -485,18 +519,20 @@ class TallimoTest(ProgramTest):
         # A screen reader's user opens it by the result field's action.
         self.reader.act(self.result_field("Balance"), "Schedule…")
         schedule, accessible = self.schedule_window(2)
-        # Read as seen: the title and banner, the words above the table, the table, the chart beside it, the note
-        # under the table, and the buttons beside it: Copy, "Save as PDF…", "Print…" and Close.
+        # Read as seen: the title and banner, the words above the table, the deposit each month with its caption, the
+        # table, the chart beside it, the note under the table, and the buttons beside it: Copy, "Save as PDF…",
+        # "Print…" and Close.
         seen = self.schedule_controls(accessible)
         self.assertEqual([(role, name) for role, name, _ in seen],
                          [("label", "Tallimo Schedule"), ("filler", "Move window"),
                           ("label", "$ 1,000.00 at 5 % a year, compounded 12 times a year for 10 years"),
                           ("label", "$ 1,000.00 grows to $ 1,647.01 in 10 years: $ 647.01 of interest."),
+                          ("label", "Deposit each month"), ("text", "Deposit each month"),
                           ("table", "Schedule"), ("chart", "Chart"),
                           ("label", "Each year's balance is the result for that many years, rounded to the cent."),
                           ("push button", "Copy"), ("push button", "Save as PDF…"), ("push button", "Print…"),
                           ("push button", "Close")])
-        self.assertEqual(self.reader.description(seen[5][2]),
+        self.assertEqual(self.reader.description(seen[7][2]),
                          "The balance year by year, from $ 1,000.00 to $ 1,647.01 over 10 years.")
         self.click(schedule, SCHEDULE_CLOSE)
         self.wait_for_windows(1)

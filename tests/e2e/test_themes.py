@@ -54,7 +54,8 @@ TEXTS = {
     },
     "schedule": {
         "Label1": ((240, 120, 4935, 300), 0), "Label2": ((240, 660, 10620, 255), 0),
-        "Label3": ((240, 960, 10620, 495), 0), "Label4": ((240, 6120, 4590, 690), 0),
+        "Label3": ((240, 960, 10620, 495), 0), "Label4": ((240, 6270, 4590, 690), 0),
+        "Label13": ((240, 1605, 1905, 255), 0),
         "Button1": (SCHEDULE_COPY, 2), "Button3": (SCHEDULE_SAVE, 2), "Button4": (SCHEDULE_PRINT, 2),
         "Button2": (SCHEDULE_CLOSE, 2),
     },

@@ -23,10 +23,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, run_tests, start_desktop  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 from sway import SwayDesktop  # noqa: E402
-from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, FIELD, GLOSSARY_SPOT, HELP, INVALID_CLOSE, LOAN,  # noqa: E402
-                          LOAN_TABLE_END, LOAN_TABLE_START, MENU_ENTRY, MENU_PICTURE_SPOT, RESULT, SCHEDULE_BANNER,
-                          SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_SIZE, SCROLL_DOWN, SCROLL_UP, YELLOW, ProgramTest,
-                          Window)
+from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, EXTRA_TABLE_END, EXTRA_TABLE_START, EXTRA_TOTALS,  # noqa: E402
+                          FIELD, GLOSSARY_SPOT, HELP, INVALID_CLOSE, LOAN, LOAN_TABLE_END, LOAN_TABLE_START,
+                          MENU_ENTRY, MENU_PICTURE_SPOT, RESULT, SCHEDULE_BANNER, SCHEDULE_CLOSE, SCHEDULE_COPY,
+                          SCHEDULE_EXTRA, SCHEDULE_SIZE, SCROLL_DOWN, SCROLL_UP, YELLOW, ProgramTest, Window)
 
 POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/wayland/tallimo-virtual-pointer")
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-wayland"))
@@ -268,7 +268,7 @@ class WaylandTest(ProgramTest):
         # In the sanitizer build, a text that the clipboard kept past the end would be reported, and fail the exit.
         self.assertEqual(self.exit_status(), 0)
 
-    def test_the_schedule_opens_from_the_menu_and_its_action_reads_copies_drags_and_exit_ends_the_program(self):
+    def test_the_schedule_opens_by_menu_and_action_reads_copies_drags_takes_an_extra_and_exit_ends_it(self):
         self.click(self.window, MENU_ENTRY[4])
         for row, text in enumerate(LOAN, start=1):
             self.type_into(row, text)
@@ -290,6 +290,20 @@ class WaylandTest(ProgramTest):
         self.assert_drags(schedule, SCHEDULE_BANNER, (60, 30))
         self.shot("schedule moved")
         self.assert_schedule_copies(schedule, SCHEDULE_COPY, LOAN_TABLE_START, LOAN_TABLE_END, 361)
+
+        # 200 more each month, typed into its entry: the table, its totals and Copy follow.
+        self.click(schedule, SCHEDULE_EXTRA)
+        extra = self.reader.wait_for(lambda: next((node for role, name, node in self.schedule_controls(accessible)
+                                                   if (role, name) == ("text", "Extra each month")), None),
+                                     "the extra each month's field")
+        self.reader.wait_for(lambda: self.reader.has_focus(extra), "the extra each month to have the keyboard")
+        self.desktop.type("200")
+        self.assertEqual(self.schedule_label(accessible, "Paid off with"), EXTRA_TOTALS)
+        rows, columns, cell = self.read_table(accessible)
+        self.assertEqual((rows, columns[2]), (252, "Extra"))
+        self.assertEqual(cell(251, 1), "$ 702.08")
+        self.shot("schedule with an extra")
+        self.assert_schedule_copies(schedule, SCHEDULE_COPY, EXTRA_TABLE_START, EXTRA_TABLE_END, 253)
         self.click(schedule, SCHEDULE_CLOSE)
         self.wait_for_windows(1)
 

@@ -6,6 +6,7 @@
 //   4 fields, each a byte saying how it is written, then: 0 any text (a byte with its length, then its bytes);
 //            1 any 8 bytes as a double, written shortest (which may give "1e+300", "-inf" or "nan"); 2 a signed
 //            byte, written as an integer
+//   6 what-if entries, written as the fields are: extra each month, from, one-time extra, with, deposit, within
 //
 // Properties, against a second evaluation written here from the formulas, with the fields read by readNumber and
 // the powers by calc::power (the power tests check it against mpmath; the C library's pow misrounds some, such as
@@ -19,13 +20,19 @@
 //   1,200 payments or 1,001 years, a loan's rows add up (payment = interest + principal, the balance falls by the
 //   principal part to 0.00, the principal parts sum to the starting balance, every payment but the last is the
 //   regular one), and the figure the result shows is the table's own: the regular payment or starting balance of a
-//   loan, the last year's balance or interest, the entered count's rate.
+//   loan, the last year's balance or interest, the entered count's rate;
+// - with the what-if entries (calc/whatif.h), a table that is not refused adds up likewise (payment + extra =
+//   interest + principal), never ends later nor owes more interest than the table as agreed, and pays every
+//   payment but the last whole; savings with deposits add up year by year (the balance is the year before's, the
+//   deposits and the interest) and never hold less than without them; a refused entry gives the table as agreed;
+//   the least extra each month to pay a loan off within some years ends it in time, and a cent less does not.
 
 #include "calculation.h"
 #include "fuzzsupport.h"
 #include "numbers.h"
 #include "power.h"
 #include "schedule.h"
+#include "whatif.h"
 
 #include <array>
 #include <cmath>
@@ -201,6 +208,60 @@ void checkSchedule(CalculatorKind kind, const std::array<std::string, 4> &fields
     }
 }
 
+// The table with the what-if entries, against the table as agreed.
+void checkWhatIf(const calc::Schedule &agreed, const std::array<std::string, 6> &entries, const std::string &context)
+{
+    const calc::WhatIfTexts texts{entries[0], entries[1], entries[2], entries[3], entries[4], entries[5]};
+    const calc::WhatIf result = calc::whatIf(agreed, texts);
+    const calc::Schedule &table = result.schedule;
+    if (result.refused() || !table.extras.any()) {
+        if (table.payments != agreed.payments || table.years != agreed.years || table.extras.any())
+            fail("a refused entry, or none, gives the table as agreed", context);
+        return;
+    }
+    if (table.refused())
+        return;
+    if (!table.payments.empty()) {
+        calc::Cents balance = table.start, interest = 0, agreedInterest = 0;
+        for (const calc::LoanPayment &row : table.payments) {
+            const bool last = &row == &table.payments.back();
+            if (row.payment + row.extra != row.interest + row.principal || row.principal <= 0 || row.extra < 0 ||
+                row.balance != balance - row.principal || (!last && row.payment != table.regularPayment))
+                fail("with extras a loan's rows add up", context + "\nat payment " + std::to_string(row.number));
+            balance = row.balance;
+            interest += row.interest;
+        }
+        for (const calc::LoanPayment &row : agreed.payments)
+            agreedInterest += row.interest;
+        if (balance != 0 || table.payments.size() > agreed.payments.size() || interest > agreedInterest)
+            fail("with extras a loan ends at 0.00, no later and with no more interest than agreed", context);
+    }
+    if (!table.years.empty()) {
+        calc::Cents before = table.start;
+        for (std::size_t row = 0; row < table.years.size(); ++row) {
+            const calc::YearEnd &year = table.years[row];
+            if (year.balance != before + year.deposits + year.interest || year.interest < 0 ||
+                year.balance < agreed.years[row].balance)
+                fail("with deposits savings add up year by year", context + "\nat row " + std::to_string(row));
+            before = year.balance;
+        }
+    }
+
+    const calc::Payoff payoff = calc::payoffWithin(agreed, texts);
+    if (payoff.problem != calc::EntryProblem::None || payoff.months == 0)
+        return;
+    const auto paidOffWith = [&](calc::Cents eachMonth) {
+        calc::Extras extras = table.extras;
+        extras.eachMonth = eachMonth;
+        extras.from = agreed.firstNumber;
+        const calc::Schedule paid = calc::withExtras(agreed, extras);
+        return paid.refused() ? agreed.lastNumber + 1 : paid.payments.back().number;
+    };
+    const int lastAllowed = agreed.firstNumber - 1 + payoff.months;
+    if (paidOffWith(payoff.eachMonth) > lastAllowed || paidOffWith(payoff.eachMonth - 1) <= lastAllowed)
+        fail("the least extra to pay off in time ends the loan in time, and a cent less does not", context);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -230,6 +291,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                              : "calculate succeeds when every field reads and every step is finite",
              context());
     checkSchedule(kind, fields, outcome, settings, context());
+    std::array<std::string, 6> entries;
+    for (std::string &entry : entries)
+        entry = fieldFrom(bytes);
+    if (!outcome.failed()) {
+        std::string withEntries = context() + "\nentries";
+        for (const std::string &entry : entries)
+            withEntries += " " + quoted(entry, 80);
+        checkWhatIf(calc::schedule(kind, {fields[0], fields[1], fields[2], fields[3]}), entries, withEntries);
+    }
     if (outcome.failed())
         return 0;
 

@@ -154,6 +154,17 @@ def calculate():
     for name, (kind, fields) in seeds.items():
         write("calculate", name, calculate_input(kind, fields))
     write("calculate", "compound-german", calculate_input(compound, ["1000", "5", "10", "12"], settings(",", ".")))
+    # With what-if entries after the fields: extra each month, from, one-time extra, with, deposit, within.
+    what_if = {
+        "amortized-extra-each-month": (amortized, ["200000", "6", "360", ""], ["200", "", "", "", "", "20"]),
+        "amortized-one-time-extra": (amortized, ["200000", "6", "1200", ""], ["", "", "10000", "13", "", "50"]),
+        "amortized-extra-after-payoff": (amortized, ["200000", "6", "360", ""], ["200", "", "100", "300", "", ""]),
+        "remaining-extra-from-later": (remaining, ["1199.10", "6", "360", "60"], ["100", "100", "", "", "", "10"]),
+        "compound-deposit": (compound, ["1000", "5", "2.5", "12"], ["", "", "", "", "100", ""]),
+        "compound-deposit-overflows": (compound, ["1000", "50", "1000", "12"], ["", "", "", "", "1e12", ""]),
+    }
+    for name, (kind, fields, entries) in what_if.items():
+        write("calculate", name, calculate_input(kind, fields + entries))
     write("calculate", "effective-negative-parentheses",
           calculate_input(effective, ["-5", "12", "", ""], settings(negative="(1.1)")))
 

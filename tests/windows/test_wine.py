@@ -24,8 +24,8 @@ sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 
 from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
 from test_tallimo import (ABOUT, BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, LOAN, MENU_ENTRY, RESULT,  # noqa: E402
-                          SCHEDULE_BANNER, SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_LINK, SCHEDULE_SAVE, SCHEDULE_SIZE,
-                          SCROLL_DOWN, SCROLL_UP, ProgramTest, Window, pixels)
+                          SCHEDULE_BANNER, SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_EXTRA, SCHEDULE_LINK, SCHEDULE_SAVE,
+                          SCHEDULE_SIZE, SCROLL_DOWN, SCROLL_UP, ProgramTest, Window, pixels)
 from wine import Prefix, windows_path  # noqa: E402
 
 ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/win64/tallimo-1.0-windows-x86_64.zip"))
@@ -53,11 +53,14 @@ HELP_BANNER_SPOT = (3000, 60, 4000, 400)  # a bare part of the help's banner, be
 HELP_CLOSE = (7800, 90, 375, 375)
 
 
-def linux_table(entry, fields):
+def linux_table(entry, fields, entries=None):
     """The rows of the table behind the result of the calculator of that menu entry as the Linux build's calculation
     library copies them (the plain cells that calc-cases writes for it, kind 5 to 9, under English (United States)
-    settings): what the Windows program must copy."""
-    case = "\t".join([str(entry - 1 + 5), ".", ",", "3", "3", "1", "1"] + fields + [""] * (4 - len(fields))) + "\n"
+    settings), with the what-if entries when given (extra each month, from, one-time extra, with, deposit, within):
+    what the Windows program must copy."""
+    what_if = [] if entries is None else entries + [""] * (6 - len(entries))
+    case = "\t".join([str(entry - 1 + 5), ".", ",", "3", "3", "1", "1"] + fields + [""] * (4 - len(fields))
+                     + what_if) + "\n"
     written = subprocess.run([LINUX_CALC_CASES], input=case, capture_output=True, text=True, check=True,
                              timeout=60).stdout.rstrip("\n")
     plain = written.split("\t")[1]
@@ -302,7 +305,7 @@ class WineTest(ProgramTest):
         self.assertEqual(self.calculate(1, ["-1", "50", "1"]), "$ (,50)")
         self.exit()
 
-    def test_the_schedule_copies_the_same_table_as_linux(self):
+    def test_the_schedule_copies_the_same_table_as_linux_with_an_extra_too(self):
         self.assertEqual(self.calculate(4, LOAN), "$ 1,199.10")
         self.click(self.window, SCHEDULE_LINK)
         schedule = self.other_window(2)
@@ -315,6 +318,16 @@ class WineTest(ProgramTest):
         copied = wait_for(lambda: (lambda text: text if text.startswith("No.") else None)(self.clipboard()), 20,
                           "the table on the clipboard")
         self.assertEqual(copied, "No.\tPayment\tInterest\tPrincipal\tBalance\n" + linux_table(4, LOAN))
+
+        # 200 more each month, typed into its entry: the new table, with its Extra column, is the Linux build's too.
+        self.click(schedule, SCHEDULE_EXTRA)
+        self.desktop.type("200")
+        self.click(schedule, SCHEDULE_COPY)
+        copied = wait_for(lambda: (lambda text: text if "Extra" in text else None)(self.clipboard()), 20,
+                          "the table with the extra on the clipboard")
+        self.shot("schedule with an extra")
+        self.assertEqual(copied, "No.\tPayment\tExtra\tInterest\tPrincipal\tBalance\n"
+                         + linux_table(4, LOAN, ["200"]))
 
         # Dragged by its banner, it moves by the distance dragged; closed, it leaves the main window to Exit.
         start = schedule.origin()

@@ -2,9 +2,10 @@
 //   tallimo-screenshots <folder> [--dark] [--language <language>]
 // writes main-window.png (Compound Interest with a result), schedule.png (the schedule of a 200,000 loan at 6 % over
 // 360 payments), schedule-page.png (the first page of its PDF, as "Save as PDF…" writes it and a PDF reader shows it:
-// pdftoppm, from poppler-utils), invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so
-// on, under the palette of a dark desktop theme (the PDF's page is the same on paper, and not taken again); with
-// --language de, main-window-de.png and so on, in that language (one of the translations, as their files name them).
+// pdftoppm, from poppler-utils), schedule-extra.png (the same with 200 more each month, and asked to be paid off
+// within 20 years), invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so on, under the
+// palette of a dark desktop theme (the PDF's page is the same on paper, and not taken again); with --language de,
+// main-window-de.png and so on, in that language (one of the translations, as their files name them).
 
 #include "form1.h"
 #include "frmschedule.h"
@@ -127,6 +128,13 @@ int main(int argc, char *argv[])
     saved = save(schedule, folder, QLatin1String("schedule") + png) && saved;
     if (!dark)
         saved = savePage(qobject_cast<frmSchedule *>(schedule), folder, QLatin1String("schedule-page") + png) && saved;
+
+    // What 200 more each month changes, and what it takes to be done in 20 years.
+    if (schedule) {
+        schedule->findChild<TextField *>(QStringLiteral("Text1"))->setText(QStringLiteral("200"));
+        schedule->findChild<TextField *>(QStringLiteral("Text5"))->setText(QStringLiteral("20"));
+    }
+    saved = save(schedule, folder, QLatin1String("schedule-extra") + png) && saved;
     if (schedule)
         schedule->close();
 

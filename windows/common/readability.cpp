@@ -20,13 +20,17 @@ double linear(double component)
     return component <= 0.04045 ? component / 12.92 : std::pow((component + 0.055) / 1.055, 2.4);
 }
 
-// The distinct colours of a picture's pixels inside an area of it.
+// The distinct colours of a picture's pixels inside an area of it. A picture's neighbouring pixels are mostly alike
+// (the banner is a gradient): a run of one colour is looked up once.
 void addColorsOf(QWidget *picture, const QRect &area, QSet<QRgb> &colors)
 {
     const QImage image = picture->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        colors.unite(QSet<QRgb>(line, line + image.width()));
+        for (int x = 0; x < image.width(); ++x) {
+            if (x == 0 || line[x] != line[x - 1])
+                colors.insert(line[x]);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "frmschedule.h"
 
+#include "accessibility.h"
 #include "appearance.h"
 #include "button.h"
 #include "label.h"
@@ -12,12 +13,14 @@
 #include "schedulescrollbar.h"
 #include "scheduletexts.h"
 #include "systemsettings.h"
+#include "whatifentries.h"
 #include "windowdrag.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <functional>
@@ -32,6 +35,10 @@ const QColor white(0xFF, 0xFF, 0xFF);
 const QColor interestOrange(0xB3, 0x47, 0x00);
 const QColor principalBlue(0x3C, 0x5F, 0x85);
 const QColor balanceBlue(0x61, 0x93, 0xC5);
+const QColor depositGreen(0x3B, 0x7D, 0x4F);
+
+// The table and the chart start under the what-if entries and end above the note.
+constexpr int tableBottom = 6210;
 
 // The schedule's table: Ctrl+C copies the whole table, as the Copy button does, rather than the current cell.
 class ScheduleTable final : public QTableView {
@@ -60,10 +67,10 @@ private:
 } // namespace
 
 frmSchedule::frmSchedule()
-    : FramelessWindow(QStringLiteral("frmSchedule"), 11100, 6840), m_model(new ScheduleModel(this)),
+    : FramelessWindow(QStringLiteral("frmSchedule"), 11100, 6990), m_model(new ScheduleModel(this)),
       m_table(new ScheduleTable(
           QStringLiteral("Table1"), [this] { copyTable(); }, client())),
-      m_chart(new ScheduleChart(QStringLiteral("Chart1"), client()))
+      m_chart(new ScheduleChart(QStringLiteral("Chart1"), client())), m_entries(new WhatIfEntries(client()))
 {
     // The title bar is gone and the title empty; assistive technology still gets the window's name.
     //: The window's title: the product's name and the table behind a result (every payment of a loan, or savings
@@ -82,9 +89,9 @@ frmSchedule::frmSchedule()
     addLabel(QStringLiteral("Label2"), {240, 660, 10620, 255}, QString(), appearance::arial(9.75, Weight::Bold));
     addLabel(QStringLiteral("Label3"), {240, 960, 10620, 495}, QString(), appearance::arial(9));
     // The line on how the table is made, or what became of a save or a print, beside the buttons: up to three lines.
-    addLabel(QStringLiteral("Label4"), {240, 6120, 4590, 690}, QString(), appearance::arial(9));
+    addLabel(QStringLiteral("Label4"), {240, tableBottom + 60, 4590, 690}, QString(), appearance::arial(9));
 
-    twips::place(m_table, {240, 1560, 6780, 4500});
+    twips::place(m_table, {240, 1560, 6780, tableBottom - 1560});
     m_table->setHorizontalHeader(new ScheduleHeader(m_table));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new ScheduleDelegate(m_table));
@@ -106,34 +113,37 @@ frmSchedule::frmSchedule()
     //: What assistive technology calls the table: every payment of a loan, or savings year by year.
     m_table->setAccessibleName(tr("Schedule"));
 
-    twips::place(m_chart, {7200, 1560, 3660, 4500});
+    twips::place(m_chart, {7200, 1560, 3660, tableBottom - 1560});
     //: What assistive technology calls the chart beside the table.
     m_chart->setAccessibleName(tr("Chart"));
 
     // The buttons in a row at the right, each wide enough for its longest translation.
     //: Button: puts the whole table on the clipboard.
     auto *copy = new Button(QStringLiteral("Button1"), tr("Copy"), client());
-    twips::place(copy, {4950, 6240, 1215, 375});
+    twips::place(copy, {4950, 6390, 1215, 375});
     copy->setToolTip(tr("Copy the whole table, to paste into a spreadsheet"));
     //: Button: asks where to save the schedule as a PDF document (the title, totals, chart and every row).
     auto *save = new Button(QStringLiteral("Button3"), tr("Save as PDF…"), client());
-    twips::place(save, {6270, 6240, 1950, 375});
+    twips::place(save, {6270, 6390, 1950, 375});
     save->setToolTip(tr("Save the schedule as a PDF document, with its chart and every row"));
     //: Button: opens the print dialog to print the schedule.
     auto *printButton = new Button(QStringLiteral("Button4"), tr("Print…"), client());
-    twips::place(printButton, {8325, 6240, 1215, 375});
+    twips::place(printButton, {8325, 6390, 1215, 375});
     printButton->setToolTip(tr("Print the schedule, with its chart and every row"));
     //: Button: closes the window.
     auto *closeButton = new Button(QStringLiteral("Button2"), tr("Close"), client());
-    twips::place(closeButton, {9645, 6240, 1215, 375});
+    twips::place(closeButton, {9645, 6390, 1215, 375});
     connect(copy, &Button::clicked, this, &frmSchedule::copyTable);
     connect(save, &Button::clicked, this, &frmSchedule::askAndSave);
     connect(printButton, &Button::clicked, this, &frmSchedule::print);
     connect(closeButton, &Button::clicked, this, &QWidget::close);
-    setTabOrder(m_table, copy);
-    setTabOrder(copy, save);
-    setTabOrder(save, printButton);
-    setTabOrder(printButton, closeButton);
+    // Tab goes through the what-if entries as they are seen, then to the table, Copy, "Save as PDF…", "Print…" and
+    // Close.
+    QList<QWidget *> order = m_entries->tabOrder();
+    order << m_table << copy << save << printButton << closeButton;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    connect(m_entries, &WhatIfEntries::edited, this, &frmSchedule::showWhatIf);
 
     // Read as seen: the title, the banner, then the window from the top; the table before the chart beside it.
     setReadingGroups({{QStringLiteral("Label1")}, {QStringLiteral("Image1")}});
@@ -150,17 +160,58 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     for (int i = 0; i < 4; ++i)
         texts[size_t(i)] = fields.value(i).toStdString();
     m_settings = systemRegionalSettings();
-    m_schedule = calc::schedule(kind, {texts[0], texts[1], texts[2], texts[3]});
+    m_agreed = calc::schedule(kind, {texts[0], texts[1], texts[2], texts[3]});
     m_result = result;
     m_outdated = false;
-    const ScheduleTexts words(m_settings);
-    m_heading = words.heading(kind, fields);
-    m_documentName = ScheduleOutput::documentName(kind, fields, m_settings);
+    m_heading = ScheduleTexts(m_settings).heading(kind, fields);
+    m_fields = fields;
     showHeading();
 
-    const bool refused = m_schedule.refused();
-    control<Label>(QStringLiteral("Label3"))
-        ->setText(refused ? words.refusal(kind, m_schedule.refusal) : words.totals(m_schedule));
+    // The table and chart start under the entries the calculator has.
+    m_entries->showFor(m_agreed);
+    const int rows = m_agreed.refused() ? 0 : WhatIfEntries::rows(kind);
+    const int top = rows == 0 ? 1560 : WhatIfEntries::bottom(rows) + 90;
+    twips::place(m_table, {240, top, 6780, tableBottom - top});
+    twips::place(m_chart, {7200, top, 3660, tableBottom - top});
+    showWhatIf();
+
+    // The arrow keys start from the first cell; nothing is selected until they move.
+    m_table->scrollToTop();
+    m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+}
+
+void frmSchedule::showWhatIf()
+{
+    const calc::WhatIfTexts texts = m_entries->texts();
+    const calc::WhatIf whatIf = calc::whatIf(m_agreed, texts);
+    const calc::Payoff payoff = calc::payoffWithin(m_agreed, texts);
+    const ScheduleTexts words(m_settings);
+    // Use takes in an answer that the first row does not already say.
+    std::optional<calc::Cents> takeIn;
+    if (payoff.problem == calc::EntryProblem::None && payoff.months > 0 &&
+        !(whatIf.schedule.extras.eachMonth == payoff.eachMonth && whatIf.schedule.extras.from == m_agreed.firstNumber))
+        takeIn = payoff.eachMonth;
+    m_entries->showPayoff(words.payoff(m_agreed, payoff, m_entries->caption(calc::WhatIfEntry::Within)), takeIn);
+
+    m_schedule = whatIf.schedule;
+    m_problem = whatIf.refused()
+                    ? words.entryProblem(m_agreed, whatIf.problem, m_entries->caption(whatIf.entry), whatIf.paidOffWith)
+                    : QString();
+    showTable();
+}
+
+void frmSchedule::showTable()
+{
+    const CalculatorKind kind = m_schedule.kind;
+    const ScheduleTexts words(m_settings);
+    // A wrong entry shows no table: only what is wrong with it.
+    const bool refused = shownRefused();
+    QString totals = m_problem;
+    if (m_problem.isEmpty())
+        totals = m_schedule.refused()      ? words.refusal(kind, m_schedule.refusal)
+                 : m_schedule.extras.any() ? words.whatIfTotals(m_agreed, m_schedule)
+                                           : words.totals(m_schedule);
+    accessibility::showValue(control<Label>(QStringLiteral("Label3")), totals);
     control<Label>(QStringLiteral("Label4"))->setText(refused ? QString() : ScheduleTexts::note(kind));
     // The continuous rate has no count, and the entered count is marked.
     int marked = -1;
@@ -174,7 +225,11 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
             marked = int(row);
         }
     }
-    m_model->setTable(ScheduleTexts::headers(kind), m_schedule, m_settings, named, marked);
+    // A table that changes with the entries keeps its place, and its current cell where the cell is still there.
+    const int scrolled = m_table->verticalScrollBar()->value();
+    const QModelIndex current = m_table->currentIndex();
+    m_model->setTable(ScheduleTexts::headers(m_schedule), refused ? calc::Schedule{} : m_schedule, m_settings, named,
+                      marked);
     m_table->setVisible(!refused);
     m_chart->setVisible(!refused);
     for (const char *button : {"Button1", "Button3", "Button4"}) {
@@ -183,12 +238,14 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     }
 
     fitColumns();
-    // The arrow keys start from the first cell; nothing is selected until they move.
-    m_table->scrollToTop();
-    m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
+    m_table->verticalScrollBar()->setValue(scrolled);
+    const QModelIndex again = m_model->index(std::min(current.row(), m_model->rowCount() - 1),
+                                             std::min(current.column(), m_model->columnCount() - 1));
+    m_table->selectionModel()->setCurrentIndex(again.isValid() ? again : m_model->index(0, 0),
+                                               QItemSelectionModel::NoUpdate);
 
-    m_chart->setPanels(chartPanels(marked), m_settings);
-    m_chart->setAccessibleDescription(refused ? QString() : words.chartDescription(m_schedule));
+    m_chart->setPanels(refused ? QList<ScheduleChart::Panel>() : chartPanels(marked), m_settings);
+    m_chart->setAccessibleDescription(refused ? QString() : words.chartDescription(m_agreed, m_schedule));
 }
 
 QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
@@ -197,20 +254,50 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
     const CalculatorKind kind = m_schedule.kind;
     QList<ScheduleChart::Panel> panels;
     const auto dollars = [](calc::Cents cents) { return double(cents) / 100; };
+    const bool extras = m_schedule.extras.any();
     if (!m_schedule.payments.empty()) {
         //: A loan's chart: what is still owed at the end of each year.
         ScheduleChart::Panel balance(tr("Balance at each year's end", "loan"), {{tr("Balance", "loan"), balanceBlue}});
         //: A loan's chart: each year's payments, split into the part that repays the loan and the interest.
         ScheduleChart::Panel payments(tr("Each year's payments"), {{tr("Principal", "repaid"), principalBlue},
                                                                    {tr("Interest", "loan"), interestOrange}});
-        for (const calc::LoanYear &year : calc::loanYears(m_schedule)) {
-            const QString label = QString::fromStdString(calc::formatCount(year.year, m_settings));
+        // With extras the years are those of the loan as agreed, its balance drawn behind the new one, so that the
+        // years it ends sooner stand empty.
+        const std::vector<calc::LoanYear> years = calc::loanYears(m_schedule);
+        const std::vector<calc::LoanYear> agreed = extras ? calc::loanYears(m_agreed) : years;
+        if (extras)
+            //: In a loan's chart with extra payments: the balance of the loan as agreed, without them.
+            balance.referenceName = tr("As agreed");
+        for (size_t i = 0; i < agreed.size(); ++i) {
+            const QString label = QString::fromStdString(calc::formatCount(agreed[i].year, m_settings));
+            const calc::LoanYear year = i < years.size() ? years[i] : calc::LoanYear{agreed[i].year, 0, 0, 0};
             balance.labels.append(label);
             balance.values.append(QList<double>{dollars(year.balance)});
+            if (extras)
+                balance.reference.append(dollars(agreed[i].balance));
             payments.labels.append(label);
             payments.values.append(QList<double>{dollars(year.principal), dollars(year.interest)});
         }
         panels = {balance, payments};
+    } else if (!m_schedule.years.empty() && extras) {
+        // The principal, the deposits and the interest to each year's end, and the balance without the deposits.
+        ScheduleChart::Panel growth(tr("Balance at each year's end", "savings"),
+                                    {{tr("Principal", "deposit"), principalBlue},
+                                     //: A part of a savings chart: the deposits made each month, to date.
+                                     {tr("Deposits"), depositGreen},
+                                     {tr("Interest", "savings"), interestOrange}});
+        //: In a savings chart with deposits: the balance without them.
+        growth.referenceName = tr("Without deposits");
+        calc::Cents deposits = 0;
+        for (size_t i = 0; i < m_schedule.years.size(); ++i) {
+            const calc::YearEnd &year = m_schedule.years[i];
+            deposits += year.deposits;
+            growth.labels.append(QString::fromStdString(calc::formatCount(year.year, m_settings)));
+            growth.values.append(QList<double>{dollars(m_schedule.start), dollars(deposits),
+                                               dollars(year.balance - m_schedule.start - deposits)});
+            growth.reference.append(dollars(m_agreed.years[i].balance));
+        }
+        panels = {growth};
     } else if (!m_schedule.years.empty()) {
         //: A savings chart: the deposit with its interest at the end of each year.
         const QString balanceTitle = tr("Balance at each year's end", "savings");
@@ -246,18 +333,21 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
 
 void frmSchedule::fitColumns()
 {
-    // Every column shares the width, but a loan's payment number, which needs less. The figures are drawn in a
-    // smaller font where the largest amounts would not fit their columns otherwise (billions of dollars), so that
-    // the table never scrolls sideways.
+    // Every column shares the width, but a loan's payment number, which needs less; or, where a column needs more
+    // than its share, each column has its own room and a share of what is left. The figures are drawn in a smaller
+    // font where the largest amounts would not fit their columns otherwise (billions of dollars), so that the table
+    // never scrolls sideways.
     QHeaderView *header = m_table->horizontalHeader();
     const int columns = m_model->columnCount();
     if (columns == 0)
         return;
     // The widest figure of each column is the longest, the digits being all of one width; it is in one of the first
     // two or last two rows, the figures of each column rising or falling from row to row; or among the words.
-    QStringList longest = ScheduleTexts::headers(m_schedule.kind);
+    QStringList longest = ScheduleTexts::headers(m_schedule);
     const int rows = m_model->rowCount();
-    for (const int row : {0, 1, rows - 2, rows - 1}) {
+    // A one-time extra may be the widest of its column.
+    const int oneTime = m_schedule.extras.oneTime > 0 ? m_schedule.extras.oneTimeWith - m_schedule.firstNumber : -1;
+    for (const int row : {0, 1, rows - 2, rows - 1, oneTime}) {
         for (int column = 0; row >= 0 && row < rows && column < columns; ++column) {
             const QString cell = m_model->text(row, column);
             if (cell.size() > longest[column].size())
@@ -273,10 +363,13 @@ void frmSchedule::fitColumns()
     const int available = m_table->width() - 2 * m_table->frameWidth() -
                           m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
     // The column names are drawn in the header's larger bold font, whatever the figures' size.
-    const QStringList names = ScheduleTexts::headers(m_schedule.kind);
+    const QStringList names = ScheduleTexts::headers(m_schedule);
     const QFontMetrics headerMetrics(header->font());
     QFont font = m_table->font();
     int numberWidth = 0;
+    // Columns that cannot share the width alike (a long name beside a short figure) each get their own room and a
+    // share of what is left; none when they can.
+    QList<int> widths;
     for (qreal points = 9; points >= 6; points -= 0.5) {
         font.setPointSizeF(points);
         const QFontMetrics metrics(font);
@@ -287,15 +380,33 @@ void frmSchedule::fitColumns()
                    12;
         };
         numberWidth = numbered ? needed(0) : 0;
-        const int share = (available - numberWidth) / (numbered ? columns - 1 : columns);
+        const int first = numbered ? 1 : 0;
+        const int share = (available - numberWidth) / (columns - first);
         bool fits = true;
-        for (int column = numbered ? 1 : 0; column < columns; ++column)
+        int total = numberWidth;
+        for (int column = first; column < columns; ++column) {
             fits = fits && needed(column) <= share;
+            total += needed(column);
+        }
         if (fits)
             break;
+        if (total <= available) {
+            const int spare = available - total;
+            for (int column = 0; column < columns; ++column) {
+                const int extra = column < first ? 0 : spare / (columns - first);
+                widths.append(needed(column) + extra + (column == columns - 1 ? spare % (columns - first) : 0));
+            }
+            break;
+        }
     }
     m_table->setFont(font);
     m_model->setFont(font);
+    if (!widths.isEmpty()) {
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        for (int column = 0; column < columns; ++column)
+            header->resizeSection(column, widths[column]);
+        return;
+    }
     header->setSectionResizeMode(QHeaderView::Stretch);
     if (numbered) {
         header->setSectionResizeMode(0, QHeaderView::Fixed);
@@ -325,11 +436,16 @@ void frmSchedule::showHeading()
     control<Label>(QStringLiteral("Label2"))->setText(m_outdated ? ScheduleTexts::outdated(m_result) : m_heading);
 }
 
+bool frmSchedule::shownRefused() const
+{
+    return m_schedule.refused() || !m_problem.isEmpty();
+}
+
 QString frmSchedule::tableText() const
 {
-    if (m_schedule.refused())
+    if (shownRefused())
         return {};
-    QString text = ScheduleTexts::headers(m_schedule.kind).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QString text = ScheduleTexts::headers(m_schedule).join(QLatin1Char('\t')) + QLatin1Char('\n');
     std::string rows;
     for (const std::vector<std::string> &row : copiedCells()) {
         for (size_t cell = 0; cell < row.size(); ++cell)
@@ -342,14 +458,14 @@ QString frmSchedule::tableText() const
 
 void frmSchedule::copyTable()
 {
-    if (!m_schedule.refused())
+    if (!shownRefused())
         QGuiApplication::clipboard()->setText(tableText());
 }
 
 ScheduleDocument frmSchedule::document() const
 {
     ScheduleDocument document;
-    document.name = m_documentName;
+    document.name = ScheduleOutput::documentName(m_schedule.kind, m_fields, m_settings, m_schedule.extras.any());
     document.title = control<Label>(QStringLiteral("Label1"))->text();
     document.heading = m_heading;
     document.totals = control<Label>(QStringLiteral("Label3"))->text();
@@ -373,23 +489,23 @@ ScheduleDocument frmSchedule::document() const
 
 void frmSchedule::askAndSave()
 {
-    if (m_schedule.refused())
+    if (shownRefused())
         return;
     const QString path = ScheduleOutput::askWhereToSave(
-        this, ScheduleOutput::proposedPath(ScheduleDocument::fileName(m_documentName, QStringLiteral(".pdf"))));
+        this, ScheduleOutput::proposedPath(ScheduleDocument::fileName(document().name, QStringLiteral(".pdf"))));
     if (!path.isEmpty())
         saveAsPdf(path);
 }
 
 void frmSchedule::saveAsPdf(const QString &path)
 {
-    if (!m_schedule.refused())
+    if (!shownRefused())
         tell(QStringLiteral("Button3"), ScheduleOutput::save(document(), path));
 }
 
 void frmSchedule::print()
 {
-    if (m_schedule.refused())
+    if (shownRefused())
         return;
     if (const QString failure = ScheduleOutput::print(this, document()); !failure.isEmpty())
         tell(QStringLiteral("Button4"), failure);

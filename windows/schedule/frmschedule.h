@@ -1,13 +1,14 @@
 #pragma once
 
 // The schedule window: how the main window's result comes about. Above, what the table is of and its totals in
-// words; then the table, payment by payment or year by year, with a chart beside it and a line on how the table is
-// made; Copy puts the whole table on the clipboard for a spreadsheet, "Save as PDF…" and "Print…" make a document of
-// what the window shows (ScheduleDocument), and Close closes the window. It follows the main window: each new result
-// replaces its contents, and while the result field asks to be clicked again the window says that its figures belong
-// to the last result. Entries that make no sensible table get a sentence instead.
-// The keyboard goes from the table (whose cells the arrow keys walk through) to Copy, "Save as PDF…", "Print…" and
-// Close.
+// words; under them, for a loan or savings, what-if entries (an extra each month, a one-time extra, the years to pay
+// the loan off within, a deposit each month) that change the table as they are typed; then the table, payment by
+// payment or year by year, with a chart beside it and a line on how the table is made; Copy puts the whole table on
+// the clipboard for a spreadsheet, "Save as PDF…" and "Print…" make a document of what the window shows
+// (ScheduleDocument), and Close closes the window. It follows the main window: each new result replaces its
+// contents, and while the result field asks to be clicked again the window says that its figures belong to the last
+// result. Entries that make no sensible table get a sentence instead. The keyboard goes from the what-if entries to
+// the table (whose cells the arrow keys walk through), then to Copy, "Save as PDF…", "Print…" and Close.
 
 #include "calculation.h"
 #include "framelesswindow.h"
@@ -17,6 +18,7 @@
 
 class QTableView;
 class ScheduleModel;
+class WhatIfEntries;
 
 class frmSchedule final : public FramelessWindow {
     Q_OBJECT
@@ -51,17 +53,28 @@ private:
     // Says what became of a save or a print, by the button that asked for it.
     void tell(const QString &button, const QString &outcome);
     void showHeading();
+    // Shows the table with what the what-if entries now say.
+    void showWhatIf();
+    void showTable();
+    // Whether the window shows a sentence instead of a table: the entries make none, or a what-if entry is wrong.
+    bool shownRefused() const;
     void fitColumns();
     QList<ScheduleChart::Panel> chartPanels(int marked) const;
     std::vector<std::vector<std::string>> copiedCells() const;
 
+    // The table behind the result, as agreed, and the one shown: with the extras entered.
+    calc::Schedule m_agreed;
     calc::Schedule m_schedule;
+    // What is wrong with a what-if entry, shown instead of the table; empty when nothing is.
+    QString m_problem;
     calc::RegionalSettings m_settings;
     QString m_heading;
-    QString m_documentName;
+    // The main window's fields the table is calculated from, which the document is named by.
+    QStringList m_fields;
     QString m_result;
     bool m_outdated = false;
     ScheduleModel *m_model;
     QTableView *m_table;
     ScheduleChart *m_chart;
+    WhatIfEntries *m_entries;
 };

@@ -137,25 +137,68 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
                   QRectF(box.left(), box.top(), titleMetrics.horizontalAdvance(panel.title), titleMetrics.height())});
     painter.setFont(small);
     const qreal square = std::round(metrics.ascent() * 0.7);
-    qreal legendWidth = 0;
-    for (const Part &part : panel.parts)
-        legendWidth += square + 4 + metrics.horizontalAdvance(part.name) + 10;
-    const bool legendBelow =
-        panel.parts.size() > 1 && titleMetrics.horizontalAdvance(panel.title) + 10 + legendWidth > box.width();
-    const qreal legendTop = legendBelow ? box.top() + titleMetrics.height() : box.top();
-    qreal legendRight = box.right();
-    // A panel of one part needs no names beside its title.
-    for (auto part = panel.parts.crbegin(); panel.parts.size() > 1 && part != panel.parts.crend(); ++part) {
-        const qreal nameWidth = metrics.horizontalAdvance(part->name);
-        painter.drawText(QRectF(legendRight - nameWidth, legendTop, nameWidth, titleMetrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, part->name);
-        const QRectF swatch(device.edge(legendRight - nameWidth - square - 4),
-                            device.edge(legendTop + (titleMetrics.height() - square) / 2), square, square);
-        painter.fillRect(swatch, part->colour);
-        words.append(
-            {part->name, QRectF(swatch.left(), legendTop, legendRight - swatch.left(), titleMetrics.height())});
-        legendRight = swatch.left() - 10;
+    // The names of the parts, each after a square of its colour, and of the value to compare with, after a short
+    // dashed line: beside the title, or on lines of their own under it where they do not fit there, each line
+    // right-aligned.
+    const bool compared = !panel.reference.isEmpty();
+    struct Entry {
+        QString name;
+        QColor colour; // none for the dashed line
+        qreal width;
+    };
+    QList<Entry> entries;
+    const qreal dashes = square * 2;
+    // A panel of one part and nothing to compare needs no names beside its title.
+    for (const Part &part : panel.parts) {
+        if (panel.parts.size() > 1 || compared)
+            entries.append({part.name, part.colour, square + 4 + metrics.horizontalAdvance(part.name)});
     }
+    if (compared)
+        entries.append({panel.referenceName, QColor(), dashes + 4 + metrics.horizontalAdvance(panel.referenceName)});
+    qreal besideTitle = titleMetrics.horizontalAdvance(panel.title) + 10;
+    for (const Entry &entry : entries)
+        besideTitle += entry.width + 10;
+    // The title's line, then the legend's lines below it when it does not fit beside the title.
+    QList<QList<Entry>> lines{{}};
+    if (besideTitle <= box.width()) {
+        lines.last() = entries;
+    } else {
+        qreal width = 0;
+        lines.append(QList<Entry>());
+        for (const Entry &entry : entries) {
+            if (!lines.last().isEmpty() && width + 10 + entry.width > box.width()) {
+                lines.append(QList<Entry>());
+                width = 0;
+            }
+            width += (lines.last().isEmpty() ? 0 : 10) + entry.width;
+            lines.last().append(entry);
+        }
+    }
+    const QPen referencePen(text, device.lineWidth(), Qt::DashLine, Qt::FlatCap);
+    qreal legendTop = box.top();
+    for (const QList<Entry> &line : lines) {
+        qreal right = box.right();
+        for (auto entry = line.crbegin(); entry != line.crend(); ++entry) {
+            const qreal nameWidth = metrics.horizontalAdvance(entry->name);
+            painter.drawText(QRectF(right - nameWidth, legendTop, nameWidth, titleMetrics.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, entry->name);
+            const qreal left = device.edge(right - nameWidth - (entry->colour.isValid() ? square : dashes) - 4);
+            if (entry->colour.isValid()) {
+                painter.fillRect(
+                    QRectF(left, device.edge(legendTop + (titleMetrics.height() - square) / 2), square, square),
+                    entry->colour);
+            } else {
+                const qreal y = device.line(legendTop + titleMetrics.height() / 2);
+                painter.setPen(referencePen);
+                painter.drawLine(QPointF(left, y), QPointF(left + dashes, y));
+                painter.setPen(text);
+            }
+            words.append({entry->name, QRectF(left, legendTop, right - left, titleMetrics.height())});
+            right = left - 10;
+        }
+        legendTop += titleMetrics.height();
+    }
+    legendTop -= titleMetrics.height();
     const qreal headTop = legendTop + titleMetrics.height();
 
     // The scale: from 0 (amounts) or a step below the least value (rates, which differ little) to a step above the
@@ -168,6 +211,8 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         least = std::min(least, total);
         greatest = std::max(greatest, total);
     }
+    for (const double value : panel.reference)
+        greatest = std::max(greatest, value);
     if (panel.values.isEmpty())
         least = 0;
     double floor = 0;
@@ -235,6 +280,27 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
             for (int i = 0; i < points; ++i)
                 below[i] += panel.values[i].value(p);
         }
+    }
+
+    // The value to compare with, over the parts: a dashed step across the bars' slots, or a dashed line through the
+    // points' middles.
+    if (compared) {
+        painter.setPen(referencePen);
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath outline;
+        for (int i = 0; i < points && i < panel.reference.size(); ++i) {
+            const qreal y = device.line(yOf(std::max(panel.reference[i], floor)));
+            if (points <= mostBars) {
+                const QPointF left(device.edge(plot.left() + slot * i), y);
+                i == 0 ? outline.moveTo(left) : outline.lineTo(left);
+                outline.lineTo(device.edge(plot.left() + slot * (i + 1)), y);
+            } else {
+                const QPointF at(plot.left() + slot * (i + 0.5), y);
+                i == 0 ? outline.moveTo(at) : outline.lineTo(at);
+            }
+        }
+        painter.drawPath(outline);
+        painter.setPen(text);
     }
 
     // The points' labels, as many as fit side by side: every so many, the first and the last always. The digits

@@ -2,10 +2,10 @@
 
 // The schedule's chart, drawn by the window itself: one or more panels one above the other, each a value for every
 // point (a year, a number of compoundings) split into parts stacked one on another, as bars or, when the points are
-// too many for bars, as filled areas. It is drawn with QPainter in logical pixels, its edges and lines laid on whole
-// device pixels, so that it is sharp at every scale. The background is white whatever the desktop's palette, like
-// the windows', and the texts take the system's button-text colour where it reads on white; the parts' colours are
-// the design's own, each at least 3:1 against the white.
+// too many for bars, as filled areas, and perhaps a value to compare with, as a dashed outline. It is drawn with
+// QPainter in logical pixels, its edges and lines laid on whole device pixels, so that it is sharp at every scale. The
+// background is white whatever the desktop's palette, like the windows', and the texts take the system's button-text
+// colour where it reads on white; the parts' colours are the design's own, each at least 3:1 against the white.
 
 #include "regionalsettings.h"
 
@@ -34,6 +34,10 @@ public:
         Unit unit = Unit::Dollars;
         int markedPoint = -1; // a point drawn in the marked colour, its label in bold
         QColor markedColour;
+        // A value a point to compare with (a loan's balance as agreed, savings without deposits), drawn as a dashed
+        // outline over the parts, so that it is told apart by its line as well as its colour; none when empty.
+        QList<double> reference;
+        QString referenceName;
 
         Panel(const QString &title, QList<Part> parts) : title(title), parts(std::move(parts)) {}
     };

@@ -36,6 +36,19 @@ SchedulePrinting *printingModule()
 } // namespace
 
 QString ScheduleOutput::documentName(CalculatorKind kind, const QStringList &fields,
+                                     const calc::RegionalSettings &settings, bool whatIf)
+{
+    const QString name = documentName(kind, fields, settings);
+    if (!whatIf)
+        return name;
+    if (kind == CalculatorKind::CompoundInterest)
+        //: Added to the name a savings schedule is saved under (%1) when a deposit each month is entered.
+        return tr("%1, with a deposit each month").arg(name);
+    //: Added to the name a loan's schedule is saved under (%1) when extra payments are entered.
+    return tr("%1, with extra payments").arg(name);
+}
+
+QString ScheduleOutput::documentName(CalculatorKind kind, const QStringList &fields,
                                      const calc::RegionalSettings &settings)
 {
     const ScheduleTexts words(settings);

@@ -17,7 +17,10 @@ class ScheduleOutput final {
 
 public:
     // The words a saved or printed schedule is named by, in the user's language and number format, without "$ ":
-    // "Loan 200,000 at 6 % over 360 payments".
+    // "Loan 200,000 at 6 % over 360 payments", and ", with extra payments" (or a deposit each month) where the table
+    // has what-if entries in it.
+    static QString documentName(calc::CalculatorKind kind, const QStringList &fields,
+                                const calc::RegionalSettings &settings, bool whatIf);
     static QString documentName(calc::CalculatorKind kind, const QStringList &fields,
                                 const calc::RegionalSettings &settings);
 

@@ -43,8 +43,8 @@ void ScheduleScrollBar::paintEvent(QPaintEvent *)
         const QPointF centre = box.center();
         painter.setPen(Qt::NoPen);
         painter.setBrush(enabled ? palette().color(QPalette::ButtonText) : line);
-        painter.drawPolygon(QPolygonF{centre + QPointF(0, tip), centre + QPointF(half, -tip),
-                                      centre + QPointF(-half, -tip)});
+        painter.drawPolygon(
+            QPolygonF{centre + QPointF(0, tip), centre + QPointF(half, -tip), centre + QPointF(-half, -tip)});
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     if (enabled)

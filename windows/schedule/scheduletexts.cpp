@@ -53,6 +53,20 @@ QStringList ScheduleTexts::headers(CalculatorKind kind)
     return {};
 }
 
+QStringList ScheduleTexts::headers(const calc::Schedule &schedule)
+{
+    QStringList names = headers(schedule.kind);
+    if (!schedule.extras.any())
+        return names;
+    if (!schedule.payments.empty())
+        //: The column of a loan's table with what was paid on top of each payment.
+        names.insert(2, tr("Extra"));
+    else if (!schedule.years.empty())
+        //: The column of a savings table with the deposits made in each year.
+        names.insert(1, tr("Deposits"));
+    return names;
+}
+
 QString ScheduleTexts::continuously()
 {
     //: In the column of compoundings per year: compounded continuously, without end.
@@ -253,4 +267,115 @@ QString ScheduleTexts::chartDescription(const calc::Schedule &schedule) const
                              ->ratePercent),
                  percent(schedule.rates.back().ratePercent));
     return {};
+}
+
+QString ScheduleTexts::chartDescription(const calc::Schedule &agreed, const calc::Schedule &table) const
+{
+    if (!table.extras.any() || table.refused())
+        return chartDescription(table);
+    if (!table.payments.empty()) {
+        const std::vector<calc::LoanYear> loanYears = calc::loanYears(table);
+        //: What a loan's chart shows with extra payments, for a screen reader: %3 and %4 are lengths of time.
+        return tr("The balance, from %1 to %2 over %3 with the extras, over %4 as agreed, and each year's payments "
+                  "split into interest and principal: the interest from %5 in the first year to %6 in the last.")
+            .arg(dollars(table.start), dollars(loanYears.back().balance), years(double(loanYears.size())),
+                 years(double(calc::loanYears(agreed).size())), dollars(loanYears.front().interest),
+                 dollars(loanYears.back().interest));
+    }
+    if (!table.years.empty())
+        //: What a savings chart shows with a deposit each month, for a screen reader.
+        return tr("The balance year by year with the deposits, from %1 to %2 over %3; without them %4.")
+            .arg(dollars(table.start), dollars(table.years.back().balance), years(table.years.back().year),
+                 dollars(agreed.years.back().balance));
+    return {};
+}
+
+QString ScheduleTexts::months(int months) const
+{
+    const int wholeYears = months / 12, rest = months % 12;
+    //: A number of months, fewer than twelve and more than one: %1 is the number.
+    const QString restText = rest == 1 ? tr("1 month") : tr("%1 months", nullptr, rest).arg(count(rest));
+    if (wholeYears == 0)
+        return restText;
+    if (rest == 0)
+        return years(wholeYears);
+    //: A length of time: %1 is a number of years ("2 years"), %2 of months ("3 months").
+    return tr("%1 and %2", "years and months").arg(years(wholeYears), restText);
+}
+
+QString ScheduleTexts::whatIfTotals(const calc::Schedule &agreed, const calc::Schedule &table) const
+{
+    if (!table.payments.empty()) {
+        const calc::LoanTotals was = calc::loanTotals(agreed), is = calc::loanTotals(table);
+        const int paidOffWith = table.payments.back().number, agreedEnd = agreed.payments.back().number;
+        const QString interest = dollars(is.interest), saved = dollars(was.interest - is.interest),
+                      extra = dollars(is.extra);
+        if (paidOffWith == agreedEnd)
+            //: A loan with extra payments that still ends with its last payment: %1 is that payment's number,
+            //: %2 the interest in all, %3 how much less than without the extras, %4 the extras paid in all.
+            return tr("Paid off with payment %1, as agreed: %2 of interest, %3 less, with %4 of extras.")
+                .arg(count(paidOffWith), interest, saved, extra);
+        //: A loan with extra payments: paid off with payment %1 instead of the last as agreed, %2; %3 how much
+        //: sooner ("9 years"), %4 the interest in all, %5 how much less, %6 the extras paid in all.
+        return tr("Paid off with payment %1 instead of %2, %3 sooner: %4 of interest, %5 less, with %6 of extras.")
+            .arg(count(paidOffWith), count(agreedEnd), months(agreedEnd - paidOffWith), interest, saved, extra);
+    }
+    if (!table.years.empty()) {
+        calc::Cents deposits = 0;
+        for (const calc::YearEnd &year : table.years)
+            deposits += year.deposits;
+        const calc::YearEnd &last = table.years.back();
+        //: Savings with a deposit each month: %1 the principal, %2 the deposits in all, %3 the balance at the end,
+        //: %4 how long, %5 the interest in all, %6 the balance without the deposits.
+        return tr("%1 and %2 of deposits grow to %3 in %4: %5 of interest; without the deposits, %6.")
+            .arg(dollars(table.start), dollars(deposits), dollars(last.balance), years(last.year),
+                 dollars(last.balance - table.start - deposits), dollars(agreed.years.back().balance));
+    }
+    return {};
+}
+
+QString ScheduleTexts::entryProblem(const calc::Schedule &agreed, calc::EntryProblem problem, const QString &caption,
+                                    int paidOffWith) const
+{
+    using calc::EntryProblem;
+    // The caption as the window shows it, within quotation marks.
+    //: An entry's caption quoted within a sentence.
+    const QString quoted = tr("“%1”").arg(caption);
+    switch (problem) {
+    case EntryProblem::None:
+        return {};
+    case EntryProblem::NotANumber:
+        return tr("%1 is not a number.").arg(quoted);
+    case EntryProblem::Negative:
+        return tr("%1 cannot be negative.").arg(quoted);
+    case EntryProblem::TooLarge:
+        return tr("%1 is more than a schedule counts, %2.").arg(quoted, dollars(calc::maxCents));
+    case EntryProblem::NotWhole:
+        return tr("%1 needs a whole payment number.").arg(quoted);
+    case EntryProblem::NotAmongPayments:
+        //: %2 and %3 are the numbers of the first and the last payment to come.
+        return tr("%1 needs one of the payments to come, %2 to %3.")
+            .arg(quoted, count(agreed.firstNumber), count(agreed.lastNumber));
+    case EntryProblem::AfterPaidOff:
+        return tr("The one-time extra comes too late: the loan is paid off with payment %1.").arg(count(paidOffWith));
+    case EntryProblem::NotAbove0:
+        return tr("%1 needs a number of years above 0.").arg(quoted);
+    case EntryProblem::UnderAMonth:
+        return tr("%1 needs at least a month.").arg(quoted);
+    case EntryProblem::AlreadyEnds:
+        return tr("The loan already ends by then, with payment %1.").arg(count(paidOffWith));
+    }
+    return {};
+}
+
+QString ScheduleTexts::payoff(const calc::Schedule &agreed, const calc::Payoff &payoff, const QString &caption) const
+{
+    if (payoff.problem != calc::EntryProblem::None)
+        return entryProblem(agreed, payoff.problem, caption, payoff.paidOffWith);
+    if (payoff.months == 0)
+        return {};
+    //: The least extra each month that pays a loan off in time: %1 the amount, %2 the number of the payment that
+    //: then clears the loan.
+    return tr("An extra of %1 each month pays it off with payment %2.")
+        .arg(dollars(payoff.eachMonth), count(payoff.paidOffWith));
 }

@@ -6,6 +6,7 @@
 #include "calculation.h"
 #include "regionalsettings.h"
 #include "schedule.h"
+#include "whatif.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,8 +17,9 @@ class ScheduleTexts final {
 public:
     explicit ScheduleTexts(const calc::RegionalSettings &settings) : m_settings(settings) {}
 
-    // The names of the table's columns for a calculator.
+    // The names of the table's columns for a calculator, and for a table that may have extras paid on top.
     static QStringList headers(calc::CalculatorKind kind);
+    static QStringList headers(const calc::Schedule &schedule);
     // The name of the continuous row's count, and the entered count's cell as the table shows it.
     static QString continuously();
     static QString entered(const QString &count);
@@ -33,8 +35,21 @@ public:
     QString refusal(calc::CalculatorKind kind, calc::ScheduleRefusal refusal) const;
     // Said while the main window's result field no longer shows the result that the figures belong to.
     static QString outdated(const QString &result);
-    // What the chart shows, for assistive technology: from what, to what, over how long.
+    // What the chart shows, for assistive technology: from what, to what, over how long; with extras, beside the
+    // table as agreed.
     QString chartDescription(const calc::Schedule &schedule) const;
+    QString chartDescription(const calc::Schedule &agreed, const calc::Schedule &table) const;
+
+    // What the extras change, in words: when a loan is paid off and the interest saved, or what savings grow to
+    // with the deposits.
+    QString whatIfTotals(const calc::Schedule &agreed, const calc::Schedule &table) const;
+    // Why a what-if entry is refused, naming it by its caption.
+    QString entryProblem(const calc::Schedule &agreed, calc::EntryProblem problem, const QString &caption,
+                         int paidOffWith) const;
+    // The least extra each month that pays the loan off in time, or why there is none; empty when nothing is asked.
+    QString payoff(const calc::Schedule &agreed, const calc::Payoff &payoff, const QString &caption) const;
+    // A number of months as years and months ("9 years", "1 year and 2 months", "5 months").
+    QString months(int months) const;
 
     QString dollars(calc::Cents cents) const;
     QString percent(double ratePercent) const;

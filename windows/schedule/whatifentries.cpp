@@ -1,0 +1,242 @@
+#include "whatifentries.h"
+
+#include "accessibility.h"
+#include "appearance.h"
+#include "button.h"
+#include "label.h"
+#include "numbers.h"
+#include "textfield.h"
+#include "twips.h"
+
+#include <QSignalBlocker>
+
+using calc::WhatIfEntry;
+
+namespace {
+
+// The rows' places: the first under the totals, the second under it.
+constexpr int firstRowTop = 1545;
+constexpr int rowStep = 405;
+constexpr int fieldHeight = 330;
+// A caption's text sits level with its field's.
+constexpr int captionDrop = 60;
+constexpr int answerHeight = 480;
+
+struct EntryPlace {
+    WhatIfEntry entry;
+    const char *field;
+    const char *caption;
+    int row;
+    twips::Rect captionRect; // its top is the row's
+    int fieldLeft;
+    int fieldWidth;
+};
+
+// The entries, in the order they are seen and reached with Tab.
+constexpr std::array<EntryPlace, 6> places{{
+    {WhatIfEntry::EachMonth, "Text1", "Label6", 0, {240, 0, 1905, 255}, 2160, 1110},
+    {WhatIfEntry::From, "Text2", "Label7", 0, {3375, 0, 1350, 255}, 4740, 660},
+    {WhatIfEntry::OneTime, "Text3", "Label8", 0, {5505, 0, 1920, 255}, 7440, 1110},
+    {WhatIfEntry::OneTimeWith, "Text4", "Label9", 0, {8655, 0, 1350, 255}, 10020, 660},
+    {WhatIfEntry::Within, "Text5", "Label10", 1, {240, 0, 1905, 255}, 2160, 660},
+    {WhatIfEntry::Deposit, "Text6", "Label13", 0, {240, 0, 1905, 255}, 2160, 1110},
+}};
+
+bool forLoans(WhatIfEntry entry)
+{
+    return entry != WhatIfEntry::Deposit;
+}
+
+int rowTop(int row)
+{
+    return firstRowTop + row * rowStep;
+}
+
+// An amount as a field reads it back: a period for the decimals, whatever the regional settings, and no grouping.
+QString typedAmount(calc::Cents cents)
+{
+    calc::RegionalSettings typed;
+    typed.groupSymbol.clear();
+    return QString::fromStdString(calc::formatUnits(cents, 2, typed));
+}
+
+} // namespace
+
+WhatIfEntries::WhatIfEntries(QWidget *client) : QObject(client), m_client(client)
+{
+    const QFont captionFont = appearance::arial(9);
+    //: What-if entries under a loan's schedule: an amount paid on top of every monthly payment…
+    const QString eachMonth = tr("Extra each month");
+    //: …from the payment with the number typed after these words on.
+    const QString from = tr("from payment");
+    //: An amount paid on top of one payment…
+    const QString oneTime = tr("One-time extra");
+    //: …with the payment whose number is typed after these words.
+    const QString with = tr("with payment");
+    //: The years within which the loan is to be paid off; "years" follows the field.
+    const QString within = tr("Paid off within");
+    //: Savings: an amount deposited at the end of every month.
+    const QString deposit = tr("Deposit each month");
+    const std::array<QString, 6> captions{eachMonth, from, oneTime, with, within, deposit};
+    const std::array<QString, 6> tips{
+        tr("An amount paid on top of every payment, to the principal; the loan ends sooner"),
+        tr("The first payment with the extra; the first to come when left empty"),
+        tr("An amount paid once on top of a payment, to the principal"),
+        tr("The payment the one-time extra comes with; the first to come when left empty"),
+        tr("The least extra each month that pays the loan off within these years"),
+        tr("An amount deposited at the end of every month, growing with the savings"),
+    };
+
+    for (size_t i = 0; i < places.size(); ++i) {
+        const EntryPlace &place = places[i];
+        auto *caption = new Label(QLatin1String(place.caption), captions[i], client);
+        caption->setFont(captionFont);
+        auto *field = new TextField(QLatin1String(place.field), client);
+        field->setToolTip(tips[i]);
+        accessibility::nameAfter(field, caption);
+        connect(field, &TextField::textChanged, this, &WhatIfEntries::edited);
+        const int top = rowTop(place.row);
+        twips::place(caption,
+                     {place.captionRect.left, top + captionDrop, place.captionRect.width, place.captionRect.height});
+        twips::place(field, {place.fieldLeft, top, place.fieldWidth, fieldHeight});
+        caption->hide();
+        field->hide();
+    }
+
+    const int top = rowTop(1);
+    //: After the field of years to pay a loan off within. A word whose first letter reaches left of its place
+    //: (the hook of a j) may start with a thin space (U+2009), so that the letter is not cut.
+    auto *years = new Label(QStringLiteral("Label11"), tr("years"), client);
+    years->setFont(captionFont);
+    twips::place(years, {2925, top + captionDrop, 855, 255});
+    // The answer to the years entered, read out as it changes; two lines for the largest amounts.
+    auto *answer = new Label(QStringLiteral("Label12"), QString(), client);
+    answer->setFont(captionFont);
+    twips::place(answer, {3840, top + captionDrop, 5685, answerHeight});
+    //: Button: takes the extra each month that pays the loan off in time into the entries above.
+    auto *use = new Button(QStringLiteral("Button5"), tr("Use"), client);
+    use->setToolTip(tr("Pay this extra each month, from the first payment to come"));
+    twips::place(use, {9645, top, 1215, fieldHeight});
+    connect(use, &Button::clicked, this, [this] {
+        if (m_takeIn)
+            takeIn(*m_takeIn);
+    });
+    for (QWidget *control : std::initializer_list<QWidget *>{years, answer, use})
+        control->hide();
+}
+
+int WhatIfEntries::rows(calc::CalculatorKind kind)
+{
+    switch (kind) {
+    case calc::CalculatorKind::AmortizedLoan:
+    case calc::CalculatorKind::RemainingBalance:
+        return 2;
+    case calc::CalculatorKind::CompoundInterest:
+        return 1;
+    case calc::CalculatorKind::SimpleInterest:
+    case calc::CalculatorKind::EffectiveRate:
+        break;
+    }
+    return 0;
+}
+
+int WhatIfEntries::bottom(int rows)
+{
+    if (rows == 2)
+        return rowTop(1) + captionDrop + answerHeight;
+    return rows == 0 ? firstRowTop : rowTop(rows - 1) + fieldHeight;
+}
+
+TextField *WhatIfEntries::field(WhatIfEntry entry) const
+{
+    for (const EntryPlace &place : places) {
+        if (place.entry == entry)
+            return m_client->findChild<TextField *>(QLatin1String(place.field), Qt::FindDirectChildrenOnly);
+    }
+    return nullptr;
+}
+
+void WhatIfEntries::showFor(const calc::Schedule &agreed)
+{
+    const bool loan = rows(agreed.kind) == 2 && !agreed.refused();
+    const bool savings = rows(agreed.kind) == 1 && !agreed.refused();
+    {
+        // Emptying what no longer makes sense is no edit of the person's: the window shows its table afterwards.
+        std::vector<QSignalBlocker> quiet;
+        for (const EntryPlace &place : places)
+            quiet.emplace_back(field(place.entry));
+        const calc::WhatIfTexts typed = texts();
+        if (loan && !(typed.from.empty() && typed.oneTimeWith.empty() && typed.within.empty())) {
+            // A payment number or years that this loan cannot take are emptied; amounts stay.
+            for (const WhatIfEntry entry : {WhatIfEntry::From, WhatIfEntry::OneTimeWith}) {
+                calc::WhatIfTexts one{};
+                one.eachMonth = "1";
+                one.from = entry == WhatIfEntry::From ? typed.from : std::string_view();
+                one.oneTime = "1";
+                one.oneTimeWith = entry == WhatIfEntry::OneTimeWith ? typed.oneTimeWith : std::string_view();
+                const calc::WhatIf check = calc::whatIf(agreed, one);
+                if (check.refused() && check.entry == entry && check.problem != calc::EntryProblem::AfterPaidOff)
+                    field(entry)->clear();
+            }
+            calc::WhatIfTexts years{};
+            years.within = typed.within;
+            if (calc::payoffWithin(agreed, years).problem == calc::EntryProblem::AlreadyEnds)
+                field(WhatIfEntry::Within)->clear();
+        }
+    }
+    for (const EntryPlace &place : places) {
+        const bool shown = forLoans(place.entry) ? loan : savings;
+        field(place.entry)->setVisible(shown);
+        m_client->findChild<Label *>(QLatin1String(place.caption), Qt::FindDirectChildrenOnly)->setVisible(shown);
+    }
+    for (const char *name : {"Label11", "Label12", "Button5"})
+        m_client->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)->setVisible(loan);
+}
+
+calc::WhatIfTexts WhatIfEntries::texts() const
+{
+    std::array<std::string_view, 6> views;
+    for (size_t i = 0; i < places.size(); ++i) {
+        m_utf8[i] = field(places[i].entry)->text().toStdString();
+        views[i] = m_utf8[i];
+    }
+    return {views[0], views[1], views[2], views[3], views[5], views[4]};
+}
+
+QString WhatIfEntries::caption(WhatIfEntry entry) const
+{
+    for (const EntryPlace &place : places) {
+        if (place.entry == entry)
+            return m_client->findChild<Label *>(QLatin1String(place.caption), Qt::FindDirectChildrenOnly)->text();
+    }
+    return {};
+}
+
+void WhatIfEntries::showPayoff(const QString &answer, std::optional<calc::Cents> takeIn)
+{
+    accessibility::showValue(m_client->findChild<Label *>(QStringLiteral("Label12"), Qt::FindDirectChildrenOnly),
+                             answer);
+    m_takeIn = takeIn;
+    m_client->findChild<Button *>(QStringLiteral("Button5"), Qt::FindDirectChildrenOnly)
+        ->setEnabled(takeIn.has_value());
+}
+
+void WhatIfEntries::takeIn(calc::Cents eachMonth)
+{
+    {
+        const QSignalBlocker quiet(field(WhatIfEntry::From));
+        field(WhatIfEntry::From)->clear();
+    }
+    field(WhatIfEntry::EachMonth)->setText(typedAmount(eachMonth));
+}
+
+QList<QWidget *> WhatIfEntries::tabOrder() const
+{
+    QList<QWidget *> order;
+    for (const WhatIfEntry entry : {WhatIfEntry::EachMonth, WhatIfEntry::From, WhatIfEntry::OneTime,
+                                    WhatIfEntry::OneTimeWith, WhatIfEntry::Within})
+        order.append(field(entry));
+    order.append(m_client->findChild<Button *>(QStringLiteral("Button5"), Qt::FindDirectChildrenOnly));
+    order.append(field(WhatIfEntry::Deposit));
+    return order;
+}
