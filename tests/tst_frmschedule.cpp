@@ -893,30 +893,41 @@ void TestFrmSchedule::namesTheDocument_data()
 {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("typed"); // into the schedule's what-if entry Text1 (a loan's) or Text6 (a deposit)
     QTest::addColumn<QString>("file");
-    QTest::newRow("a loan") << 4 << QStringList{"200000", "6", "360"} << "Loan 200,000 at 6 % over 360 payments.pdf";
-    QTest::newRow("a loan of one payment, with cents")
-        << 4 << QStringList{"1000.5", "7.25", "1"} << "Loan 1,000.50 at 7.25 % in one payment.pdf";
-    QTest::newRow("a remaining balance") << 5 << QStringList{"1199.10", "6", "360", "60"}
+    QTest::newRow("a loan") << 4 << QStringList{"200000", "6", "360"} << ""
+                            << "Loan 200,000 at 6 % over 360 payments.pdf";
+    QTest::newRow("a loan of one payment, with cents") << 4 << QStringList{"1000.5", "7.25", "1"} << ""
+                                                       << "Loan 1,000.50 at 7.25 % in one payment.pdf";
+    QTest::newRow("a loan with an extra each month")
+        << 4 << QStringList{"200000", "6", "360"} << "Text1"
+        << "Loan 200,000 at 6 % over 360 payments, with extra payments.pdf";
+    QTest::newRow("a remaining balance") << 5 << QStringList{"1199.10", "6", "360", "60"} << ""
                                          << "Payments of 1,199.10 at 6 %, 300 of 360 to come.pdf";
-    QTest::newRow("compound interest") << 2 << QStringList{"1000", "5", "2.5", "12"}
+    QTest::newRow("compound interest") << 2 << QStringList{"1000", "5", "2.5", "12"} << ""
                                        << "Savings 1,000 at 5 % compounded 12 times a year for 2.5 years.pdf";
-    QTest::newRow("simple interest") << 1 << QStringList{"1000", "5", "10"}
+    QTest::newRow("compound interest with a deposit")
+        << 2 << QStringList{"1000", "5", "2.5", "12"} << "Text6"
+        << "Savings 1,000 at 5 % compounded 12 times a year for 2.5 years, with a deposit each month.pdf";
+    QTest::newRow("simple interest") << 1 << QStringList{"1000", "5", "10"} << ""
                                      << "Simple interest on 1,000 at 5 % for 10 years.pdf";
-    QTest::newRow("effective rates") << 3 << QStringList{"5", "1"}
+    QTest::newRow("effective rates") << 3 << QStringList{"5", "1"} << ""
                                      << "Effective rate of 5 % compounded once a year.pdf";
 }
 
-// The name a schedule is proposed under, made of its words; and a file's name never holds a character that a file
-// system refuses, nor a space or a dot at its ends.
+// The name a schedule is proposed under, made of its words and of whether what-if entries are in use; and a file's
+// name never holds a character that a file system refuses, nor a space or a dot at its ends.
 void TestFrmSchedule::namesTheDocument()
 {
     QFETCH(int, entry);
     QFETCH(QStringList, fields);
+    QFETCH(QString, typed);
     QFETCH(QString, file);
 
     calculate(entry, fields);
     openSchedule(QStringLiteral("link"));
+    if (!typed.isEmpty())
+        QTest::keyClicks(schedule()->control<TextField>(typed), QStringLiteral("50"));
     QCOMPARE(ScheduleDocument::fileName(schedule()->document().name, QStringLiteral(".pdf")), file);
     QCOMPARE(ScheduleDocument::fileName(QStringLiteral(" .a/b\\c:d*e?f\"g<h>i|j\tk  l. . "), QStringLiteral(".pdf")),
              QStringLiteral("a-b-c-d-e-f-g-h-i-j-k l.pdf"));
