@@ -103,6 +103,12 @@ SCHEDULE_CLOSE = (9645, 6390, 1215, 375)
 SCHEDULE_EXTRA = (2160, 1545, 1110, 330)
 SCHEDULE_WITHIN = (2160, 1950, 660, 330)
 SCHEDULE_USE = (9645, 1950, 1215, 330)
+# The same loan with 200.00 more each month, as copied: its header, first row and last.
+EXTRA_TABLE_START = ("No.\tPayment\tExtra\tInterest\tPrincipal\tBalance\n"
+                     "1\t1199.10\t200.00\t1000.00\t399.10\t199600.90\n")
+EXTRA_TABLE_END = "252\t702.08\t0.00\t3.49\t698.59\t0.00\n"
+EXTRA_TOTALS = ("Paid off with payment 252 instead of 360, 9 years sooner: $ 151,876.18 of interest, $ 79,800.86 less, "
+                "with $ 50,200.00 of extras.")
 # The 200,000 loan at 6 % over 360 payments as Copy puts it on the clipboard: its first rows and its last.
 LOAN = ["200000", "6", "360"]
 LOAN_TABLE_START = ("No.\tPayment\tInterest\tPrincipal\tBalance\n"
