@@ -618,8 +618,9 @@ void TestLanguages::everyScheduleSentenceFits()
     sentence = window->findChild<Label *>(QStringLiteral("Label3"));
     auto *answer = window->findChild<Label *>(QStringLiteral("Label12"));
     QVERIFY(answer && answer->isVisible());
-    QString longest;
-    for (const char *caption : {"Label6", "Label7", "Label8", "Label9", "Label10", "Label13"}) {
+    // The deposit's caption belongs to savings, whose entries this window has not made.
+    QString longest = QCoreApplication::translate("WhatIfEntries", "Deposit each month");
+    for (const char *caption : {"Label6", "Label7", "Label8", "Label9", "Label10"}) {
         const QString text = window->findChild<Label *>(QLatin1String(caption))->text();
         longest = text.size() > longest.size() ? text : longest;
     }

@@ -45,6 +45,7 @@ private slots:
     void newResultKeepsWhatMakesSense();
     void chartShowsTheLoanAsAgreed();
     void heardByAssistiveTechnology();
+    void entriesMadeLaterTakeTheDesktopsColours();
 
 private:
     // Chooses a calculator, types its entries, clicks the result field and opens the schedule from the link.
@@ -333,6 +334,26 @@ void TestWhatIfEntries::heardByAssistiveTechnology()
                 ->control<QWidget>(QStringLiteral("Chart1"))
                 ->accessibleDescription()
                 .contains(QStringLiteral("over 21 years with the extras, over 30 years as agreed")));
+}
+
+void TestWhatIfEntries::entriesMadeLaterTakeTheDesktopsColours()
+{
+    // Under a dark desktop's light texts, a loan's schedule and then savings': the deposit's caption, made while the
+    // window is shown, is as readable on the white window as the window's other texts.
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(0xF0, 0xF0, 0xF0), QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    openSchedule(4, {"200000", "6", "360"});
+    openSchedule(2, {"1000", "5", "3", "12"});
+    const auto colour = [this](const char *name) {
+        return scheduleWindow()->control<Label>(QLatin1String(name))->palette().color(QPalette::WindowText);
+    };
+    const QColor deposit = colour("Label13");
+    QApplication::setPalette(before);
+    QCOMPARE(deposit, colour("Label3"));
+    QVERIFY(deposit != QColor(0xF0, 0xF0, 0xF0));
 }
 
 QTEST_MAIN(TestWhatIfEntries)

@@ -137,12 +137,6 @@ frmSchedule::frmSchedule()
     connect(save, &Button::clicked, this, &frmSchedule::askAndSave);
     connect(printButton, &Button::clicked, this, &frmSchedule::print);
     connect(closeButton, &Button::clicked, this, &QWidget::close);
-    // Tab goes through the what-if entries as they are seen, then to the table, Copy, "Save as PDF…", "Print…" and
-    // Close.
-    QList<QWidget *> order = m_entries->tabOrder();
-    order << m_table << copy << save << printButton << closeButton;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
     connect(m_entries, &WhatIfEntries::edited, this, &frmSchedule::showWhatIf);
 
     // Read as seen: the title, the banner, then the window from the top; the table before the chart beside it.
@@ -167,8 +161,16 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     m_fields = fields;
     showHeading();
 
-    // The table and chart start under the entries the calculator has.
-    m_entries->showFor(m_agreed);
+    // The table and chart start under the entries the calculator has. Tab goes through the entries as they are
+    // seen, then to the table, Copy, "Save as PDF…", "Print…" and Close.
+    if (m_entries->showFor(m_agreed)) {
+        QList<QWidget *> order = m_entries->tabOrder();
+        order << m_table;
+        for (const char *button : {"Button1", "Button3", "Button4", "Button2"})
+            order << control<QWidget>(QLatin1String(button));
+        for (qsizetype i = 1; i < order.size(); ++i)
+            setTabOrder(order[i - 1], order[i]);
+    }
     const int rows = m_agreed.refused() ? 0 : WhatIfEntries::rows(kind);
     const int top = rows == 0 ? 1560 : WhatIfEntries::bottom(rows) + 90;
     twips::place(m_table, {240, top, 6780, tableBottom - top});

@@ -63,6 +63,9 @@ QString typedAmount(calc::Cents cents)
 } // namespace
 
 WhatIfEntries::WhatIfEntries(QWidget *client) : QObject(client), m_client(client)
+{}
+
+void WhatIfEntries::make(bool loans)
 {
     const QFont captionFont = appearance::arial(9);
     //: What-if entries under a loan's schedule: an amount paid on top of every monthly payment…
@@ -87,11 +90,16 @@ WhatIfEntries::WhatIfEntries(QWidget *client) : QObject(client), m_client(client
         tr("An amount deposited at the end of every month, growing with the savings"),
     };
 
+    QList<Label *> labels;
     for (size_t i = 0; i < places.size(); ++i) {
         const EntryPlace &place = places[i];
-        auto *caption = new Label(QLatin1String(place.caption), captions[i], client);
+        if (forLoans(place.entry) != loans)
+            continue;
+        auto *caption = new Label(QLatin1String(place.caption), captions[i], m_client);
         caption->setFont(captionFont);
-        auto *field = new TextField(QLatin1String(place.field), client);
+        // A caption keeps to one line, which is quicker to lay out.
+        caption->setWordWrap(false);
+        auto *field = new TextField(QLatin1String(place.field), m_client);
         field->setToolTip(tips[i]);
         accessibility::nameAfter(field, caption);
         connect(field, &TextField::textChanged, this, &WhatIfEntries::edited);
@@ -99,30 +107,45 @@ WhatIfEntries::WhatIfEntries(QWidget *client) : QObject(client), m_client(client
         twips::place(caption,
                      {place.captionRect.left, top + captionDrop, place.captionRect.width, place.captionRect.height});
         twips::place(field, {place.fieldLeft, top, place.fieldWidth, fieldHeight});
-        caption->hide();
-        field->hide();
+        labels.append(caption);
+    }
+    if (!loans) {
+        finishMaking(labels);
+        return;
     }
 
     const int top = rowTop(1);
     //: After the field of years to pay a loan off within. A word whose first letter reaches left of its place
     //: (the hook of a j) may start with a thin space (U+2009), so that the letter is not cut.
-    auto *years = new Label(QStringLiteral("Label11"), tr("years"), client);
+    auto *years = new Label(QStringLiteral("Label11"), tr("years"), m_client);
     years->setFont(captionFont);
+    years->setWordWrap(false);
     twips::place(years, {2925, top + captionDrop, 855, 255});
     // The answer to the years entered, read out as it changes; two lines for the largest amounts.
-    auto *answer = new Label(QStringLiteral("Label12"), QString(), client);
+    auto *answer = new Label(QStringLiteral("Label12"), QString(), m_client);
     answer->setFont(captionFont);
     twips::place(answer, {3840, top + captionDrop, 5685, answerHeight});
     //: Button: takes the extra each month that pays the loan off in time into the entries above.
-    auto *use = new Button(QStringLiteral("Button5"), tr("Use"), client);
+    auto *use = new Button(QStringLiteral("Button5"), tr("Use"), m_client);
     use->setToolTip(tr("Pay this extra each month, from the first payment to come"));
     twips::place(use, {9645, top, 1215, fieldHeight});
     connect(use, &Button::clicked, this, [this] {
         if (m_takeIn)
             takeIn(*m_takeIn);
     });
-    for (QWidget *control : std::initializer_list<QWidget *>{years, answer, use})
-        control->hide();
+    use->followSystemColors();
+    finishMaking(labels << years << answer);
+}
+
+void WhatIfEntries::finishMaking(const QList<Label *> &labels)
+{
+    // Made after the window took the desktop's colours, they take them now; before, the window gives them theirs.
+    if (!m_client->isVisible())
+        return;
+    for (Label *label : labels)
+        label->followSystemColors();
+    for (TextField *field : m_client->findChildren<TextField *>(Qt::FindDirectChildrenOnly))
+        field->followSystemColors();
 }
 
 int WhatIfEntries::rows(calc::CalculatorKind kind)
@@ -156,10 +179,16 @@ TextField *WhatIfEntries::field(WhatIfEntry entry) const
     return nullptr;
 }
 
-void WhatIfEntries::showFor(const calc::Schedule &agreed)
+bool WhatIfEntries::showFor(const calc::Schedule &agreed)
 {
     const bool loan = rows(agreed.kind) == 2 && !agreed.refused();
     const bool savings = rows(agreed.kind) == 1 && !agreed.refused();
+    // A calculator's entries are made when its table is first shown.
+    const bool making = (loan && !m_loansMade) || (savings && !m_savingsMade);
+    if (making) {
+        make(loan);
+        (loan ? m_loansMade : m_savingsMade) = true;
+    }
     {
         // Emptying what no longer makes sense is no edit of the person's: the window shows its table afterwards.
         std::vector<QSignalBlocker> quiet;
@@ -186,18 +215,24 @@ void WhatIfEntries::showFor(const calc::Schedule &agreed)
     }
     for (const EntryPlace &place : places) {
         const bool shown = forLoans(place.entry) ? loan : savings;
-        field(place.entry)->setVisible(shown);
-        m_client->findChild<Label *>(QLatin1String(place.caption), Qt::FindDirectChildrenOnly)->setVisible(shown);
+        if (TextField *entry = field(place.entry)) {
+            entry->setVisible(shown);
+            m_client->findChild<Label *>(QLatin1String(place.caption), Qt::FindDirectChildrenOnly)->setVisible(shown);
+        }
     }
-    for (const char *name : {"Label11", "Label12", "Button5"})
-        m_client->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly)->setVisible(loan);
+    for (const char *name : {"Label11", "Label12", "Button5"}) {
+        if (auto *control = m_client->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            control->setVisible(loan);
+    }
+    return making;
 }
 
 calc::WhatIfTexts WhatIfEntries::texts() const
 {
     std::array<std::string_view, 6> views;
     for (size_t i = 0; i < places.size(); ++i) {
-        m_utf8[i] = field(places[i].entry)->text().toStdString();
+        const TextField *entry = field(places[i].entry);
+        m_utf8[i] = entry ? entry->text().toStdString() : std::string();
         views[i] = m_utf8[i];
     }
     return {views[0], views[1], views[2], views[3], views[5], views[4]};
@@ -206,14 +241,17 @@ calc::WhatIfTexts WhatIfEntries::texts() const
 QString WhatIfEntries::caption(WhatIfEntry entry) const
 {
     for (const EntryPlace &place : places) {
-        if (place.entry == entry)
-            return m_client->findChild<Label *>(QLatin1String(place.caption), Qt::FindDirectChildrenOnly)->text();
+        const auto *caption = m_client->findChild<Label *>(QLatin1String(place.caption), Qt::FindDirectChildrenOnly);
+        if (place.entry == entry && caption)
+            return caption->text();
     }
     return {};
 }
 
 void WhatIfEntries::showPayoff(const QString &answer, std::optional<calc::Cents> takeIn)
 {
+    if (!m_loansMade)
+        return;
     accessibility::showValue(m_client->findChild<Label *>(QStringLiteral("Label12"), Qt::FindDirectChildrenOnly),
                              answer);
     m_takeIn = takeIn;
@@ -238,5 +276,6 @@ QList<QWidget *> WhatIfEntries::tabOrder() const
         order.append(field(entry));
     order.append(m_client->findChild<Button *>(QStringLiteral("Button5"), Qt::FindDirectChildrenOnly));
     order.append(field(WhatIfEntry::Deposit));
+    order.removeAll(nullptr);
     return order;
 }

@@ -24,7 +24,7 @@ class WhatIfEntries final : public QObject {
     Q_OBJECT
 
 public:
-    // Makes the controls on the window's client area, hidden until a table shows them.
+    // The entries of the window's client area; each calculator's are made when its table is first shown.
     explicit WhatIfEntries(QWidget *client);
 
     // The rows of entries a calculator has: two for a loan, one for compound interest, none otherwise.
@@ -32,9 +32,10 @@ public:
     // Where the entries end, in twips from the top of the client area, for that many rows.
     static int bottom(int rows);
 
-    // Shows the entries of the table's calculator and hides the others. What was typed stays where it still makes
-    // sense: a payment number among the payments to come, years within the loan's term.
-    void showFor(const calc::Schedule &agreed);
+    // Shows the entries of the table's calculator and hides the others, making them the first time; says whether it
+    // made any. What was typed stays where it still makes sense: a payment number among the payments to come, years
+    // within the loan's term.
+    bool showFor(const calc::Schedule &agreed);
     // The texts typed, for the calculation library; valid until the next edit.
     calc::WhatIfTexts texts() const;
     // The caption of an entry as shown, which sentences about it quote.
@@ -46,16 +47,21 @@ public:
     // Puts the extra into the first row, from the first payment to come, as one edit.
     void takeIn(calc::Cents eachMonth);
 
-    // The fields in the order Tab reaches them, the Use button after the years.
+    // The fields made so far in the order Tab reaches them, the Use button after the years.
     QList<QWidget *> tabOrder() const;
 
 signals:
     void edited();
 
 private:
+    // Makes a loan's entries or the deposit's, in the desktop's colours of the moment.
+    void make(bool loans);
+    void finishMaking(const QList<Label *> &labels);
     TextField *field(calc::WhatIfEntry entry) const;
 
     QWidget *m_client;
+    bool m_loansMade = false;
+    bool m_savingsMade = false;
     std::optional<calc::Cents> m_takeIn;
     mutable std::array<std::string, 6> m_utf8;
 };
