@@ -2,7 +2,9 @@
 
 #include "readability.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 
 namespace appearance {
@@ -30,12 +32,37 @@ QStringList withFallbacks(const QString &family)
     return {family};
 }
 
+// The first of the families that the machine has, by the name it has it under; empty when it has none of them.
+// A font that names one family the machine has is drawn in it without more ado. Named by more than one, or by one
+// the machine lacks, it costs a sort of every installed font through fontconfig as each of its faces is loaded (the
+// fallbacks of the family asked for, then of the one found): a few milliseconds each on a desktop with thousands of
+// fonts. The glyphs a family lacks (Japanese, say) are still looked for in the same fallbacks, once they are needed.
+QString installedFamily(const QStringList &families)
+{
+    static QHash<QStringList, QString> found;
+    const auto known = found.constFind(families);
+    if (known != found.cend())
+        return *known;
+    QString installed;
+    for (const QString &family : families) {
+        // The database's own list, without fontconfig's substitutions: "Arial" is not "Liberation Sans".
+        if (!QFontDatabase::styles(family).isEmpty()) {
+            installed = family;
+            break;
+        }
+    }
+    found.insert(families, installed);
+    return installed;
+}
+
 } // namespace
 
 QFont font(const QString &family, qreal points, Weight weight, Slant slant)
 {
     QFont f;
-    f.setFamilies(withFallbacks(family));
+    const QStringList families = withFallbacks(family);
+    const QString installed = installedFamily(families);
+    f.setFamilies(installed.isEmpty() ? families : QStringList{installed});
     // Where none of the families is there, the system's sans-serif face stands in, never its serif default.
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points); // the constructor's size is whole points only
