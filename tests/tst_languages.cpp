@@ -60,8 +60,12 @@ QMargins overflow(const QLabel *label)
     const QRect box = textBox(label);
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QString text = drawnText(label);
+    // Raised where a taller face draws some of its first line.
+    const auto *own = qobject_cast<const Label *>(label);
+    const QRectF drawn = QRectF(box).translated(0, own ? -own->textRaise() : 0.0);
     // Room for all the text, wherever it reaches.
-    const QRect reach = label->fontMetrics().boundingRect(box, flags, text).united(box).adjusted(-8, -8, 8, 8);
+    const QRect reach =
+        label->fontMetrics().boundingRect(drawn.toAlignedRect(), flags, text).united(box).adjusted(-8, -8, 8, 8);
     const qreal ratio = label->devicePixelRatioF();
     QImage canvas((QSizeF(reach.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(ratio);
@@ -73,7 +77,7 @@ QMargins overflow(const QLabel *label)
     painter.setFont(label->font());
     painter.setPen(Qt::black);
     painter.translate(-reach.topLeft());
-    painter.drawText(box, flags | Qt::TextDontClip, text);
+    painter.drawText(drawn, flags | Qt::TextDontClip, text);
     painter.end();
 
     // The box's pixels on the canvas: every pixel it covers in part.
