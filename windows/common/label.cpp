@@ -3,14 +3,13 @@
 #include "accessibility.h"
 #include "readability.h"
 
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
-
 #include <algorithm>
 #include <cmath>
 

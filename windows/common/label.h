@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-
 #include <optional>
 
 // A label of a window: transparent unless given a background colour, its text at the top of its box and wrapped at
