@@ -5,6 +5,7 @@
 // as itself in brackets, every text a person sees or hears is bracketed: none is shown without a translation.
 // Which language the session gets, and Qt's own texts in it.
 
+#include "appearance.h"
 #include "form1.h"
 #include "form2.h"
 #include "label.h"
@@ -20,9 +21,12 @@
 #include <QAccessible>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -312,10 +316,28 @@ void closeEveryWindow()
     deleteClosedWindows();
 }
 
-// The languages under test: English first, then those Tallimo is translated into.
+// The languages under test: English first, then those Tallimo is translated into; with TALLIMO_TEST_SCRIPT, only
+// those written in it ("japanese", or "latin" for all the others), for a run in the faces of that script.
 QStringList everyLanguage()
 {
-    return QStringList{QStringLiteral("en")} + translation::languages();
+    QStringList languages = QStringList{QStringLiteral("en")} + translation::languages();
+    const QString script = qEnvironmentVariable("TALLIMO_TEST_SCRIPT");
+    if (!script.isEmpty())
+        languages.removeIf([&script](const QString &language) {
+            return (language == QLatin1String("ja")) != (script == QLatin1String("japanese"));
+        });
+    return languages;
+}
+
+// The face that draws a text in a font: the one its last glyphs come from.
+QString drawingFace(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.last().rawFont().familyName();
 }
 
 bool speak(const QString &language)
@@ -372,6 +394,25 @@ void TestLanguages::initTestCase()
     // Japanese is drawn in a font of the desktop's fallback (fonts-ipafont-gothic here); without one its texts
     // would be boxes, of no use to measure.
     QVERIFY2(!QFontDatabase::families(QFontDatabase::Japanese).isEmpty(), "no font for Japanese is installed");
+    // A run meant for a machine without a family (TALLIMO_TEST_MACHINE_LACKS), and for one face of its script
+    // (TALLIMO_TEST_FACE, which fontconfig's configuration leaves alone for it), measures in that face or not at all.
+    const QString lacking = qEnvironmentVariable("TALLIMO_TEST_MACHINE_LACKS");
+    if (!lacking.isEmpty())
+        QVERIFY2(QFontDatabase::styles(lacking).isEmpty(), qPrintable(lacking + QStringLiteral(" is there")));
+    const QString face = qEnvironmentVariable("TALLIMO_TEST_FACE");
+    if (face.isEmpty())
+        return;
+    if (everyLanguage() == QStringList{QStringLiteral("ja")}) {
+        // The only face for Japanese, so that every Japanese glyph comes from it; by either of its names (in a
+        // Japanese session fontconfig gives the Japanese one, such as IPAゴシック for IPAGothic).
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        QCOMPARE(japanese.size(), 1);
+        QCOMPARE(QRawFont::fromFont(QFont(japanese.first())).fontTable("name"),
+                 QRawFont::fromFont(QFont(face)).fontTable("name"));
+    } else {
+        for (const appearance::Weight weight : {appearance::Weight::Regular, appearance::Weight::Bold})
+            QCOMPARE(drawingFace(appearance::arial(12, weight), QStringLiteral("Aa")), face);
+    }
 }
 
 void TestLanguages::cleanup()

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace appearance {
 
 namespace {
@@ -32,6 +34,14 @@ QStringList withFallbacks(const QString &family)
     return {family};
 }
 
+// The program's own Liberation Sans, where it has one (not on Windows, which always has Arial), made known to the
+// font database.
+void addOwnLiberationSans()
+{
+    for (const char *face : {"Regular", "Bold", "BoldItalic"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+}
+
 // The first of the families that the machine has, by the name it has it under; empty when it has none of them.
 // A font that names one family the machine has is drawn in it without more ado. Named by more than one, or by one
 // the machine lacks, it costs a sort of every installed font through fontconfig as each of its faces is loaded (the
@@ -43,16 +53,18 @@ QString installedFamily(const QStringList &families)
     const auto known = found.constFind(families);
     if (known != found.cend())
         return *known;
-    QString installed;
-    for (const QString &family : families) {
-        // The database's own list, without fontconfig's substitutions: "Arial" is not "Liberation Sans".
-        if (!QFontDatabase::styles(family).isEmpty()) {
-            installed = family;
-            break;
-        }
+    // The database's own list, without fontconfig's substitutions: "Arial" is not "Liberation Sans".
+    const auto has = [](const QString &family) { return !QFontDatabase::styles(family).isEmpty(); };
+    auto installed = std::find_if(families.cbegin(), families.cend(), has);
+    // Arial's texts are never left to a face of other metrics: a machine without Arial or Liberation Sans gets the
+    // program's own.
+    static bool ownAdded = false;
+    if (installed == families.cend() && families.contains(QLatin1String("Liberation Sans")) && !ownAdded) {
+        ownAdded = true;
+        addOwnLiberationSans();
+        installed = std::find_if(families.cbegin(), families.cend(), has);
     }
-    found.insert(families, installed);
-    return installed;
+    return *found.insert(families, installed == families.cend() ? QString() : *installed);
 }
 
 } // namespace
