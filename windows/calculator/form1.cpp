@@ -14,7 +14,6 @@
 #include "windowdrag.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -185,13 +184,6 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
 
     const std::array<twips::Rect, 4> captionRects = {
         {{3240, 1575, 2535, 375}, {3240, 2320, 2535, 375}, {3720, 3030, 2055, 375}, {3000, 3720, 2775, 375}}};
-    // A text field lays out its empty text while it is made, first in the application's font, then in the one it
-    // inherits, before it takes its own: made with the fields' font as both, it loads no other face at start-up
-    // (each face loaded is matched against every installed font, a few milliseconds on a full desktop).
-    const QFont fieldFont = appearance::arial(9.75, Weight::Bold);
-    const QFont systemFont = QApplication::font();
-    QApplication::setFont(fieldFont);
-    client()->setFont(fieldFont);
     for (int row = 1; row <= 4; ++row) {
         const int top = 1440 + 720 * (row - 1);
         addPicture(numbered("Image", 3 + row), {2760, top, 7095, 570}, QStringLiteral("row-bar.png"))->hide();
@@ -206,8 +198,6 @@ Form1::Form1() : FramelessWindow(QStringLiteral("Form1"), 10140, 5745)
         field->hide();
         connect(field, &TextField::textChanged, this, &Form1::resetResult);
     }
-    QApplication::setFont(systemFont);
-    client()->setFont(QFont());
     setTabOrder(control<TextField>(QStringLiteral("Text1")), control<TextField>(QStringLiteral("Text2")));
     setTabOrder(control<TextField>(QStringLiteral("Text2")), control<TextField>(QStringLiteral("Text3")));
     setTabOrder(control<TextField>(QStringLiteral("Text3")), control<TextField>(QStringLiteral("Text4")));
