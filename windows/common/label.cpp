@@ -127,11 +127,13 @@ qreal Label::textRaise() const
     if (!(alignment() & Qt::AlignTop))
         return 0;
     // Only a character that the font's own face lacks is drawn in another face; most texts have none, and need no
-    // layout to tell.
-    const QRawFont own = QRawFont::fromFont(font());
+    // layout to tell, and those in ASCII not even a look at the face.
     const QList<uint> characters = shown.toUcs4();
+    if (std::all_of(characters.cbegin(), characters.cend(), [](uint c) { return c < 0x80; }))
+        return 0;
+    const QRawFont own = QRawFont::fromFont(font());
     if (std::all_of(characters.cbegin(), characters.cend(),
-                    [&own](uint c) { return c < 0x80 || c == '\n' || own.supportsCharacter(c); }))
+                    [&own](uint c) { return c < 0x80 || own.supportsCharacter(c); }))
         return 0;
     // The first line as the label lays it out, with every face that draws a glyph of it.
     QTextLayout layout(shown, font(), const_cast<Label *>(this));
