@@ -18,7 +18,10 @@
 # The first five are measured by bench/harness.py (XDamage, XTest and X-Resource through python3-xlib, the
 # programs interleaved).
 # TALLIMO=path/to/tallimo measures another build of Tallimo instead of build/app/tallimo (an older one, for a
-# before and after); the floors and bench_help_scroll are still built from this tree.
+# before and after); the floors and bench_help_scroll are still built from this tree. TALLIMO_BEFORE=path/to/tallimo
+# measures that build's start-up too, in the same runs, interleaved with the others.
+# TALLIMO_FONTS=desktop runs everything with the fonts of a full desktop (bench/desktop-fonts.sh: about 2,600 of them,
+# downloaded once into build/bench/fonts), not only the machine's own.
 # Everything is written to build/bench/results/<date-time>/: the harness's CSV (every run) and JSON (medians),
 # screenshots of each program's window, and summary.txt, which is also printed. On a shared machine the figures
 # move with the load: compare only the ratios from one invocation, and use 15 runs or more.
@@ -41,6 +44,19 @@ install_missing "${packages[@]}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel 2 --target tallimo tallimo-floor tallimo-timer-floor bench_help_scroll
 
+case "${TALLIMO_FONTS:-machine}" in
+machine) fonts="the machine's own, $(fc-list | wc -l) fonts" ;;
+desktop)
+    export FONTCONFIG_FILE
+    FONTCONFIG_FILE=$(bench/desktop-fonts.sh)
+    fonts="a full desktop's, $(fc-list | wc -l) fonts"
+    ;;
+*)
+    echo "TALLIMO_FONTS is machine or desktop" >&2
+    exit 2
+    ;;
+esac
+
 out=build/bench/results/$(date +%Y%m%d-%H%M%S)
 mkdir -p "$out"
 tallimo=${TALLIMO:-build/app/tallimo}
@@ -49,8 +65,10 @@ timer_floor=build/bench/floor/tallimo-timer-floor
 harness=(bench/harness.py -n "$runs" --log "$out/programs.log")
 
 echo "== 1. start-up" >&2
+before=()
+[ -n "${TALLIMO_BEFORE:-}" ] && before=(before="$TALLIMO_BEFORE")
 "${harness[@]}" --ref floor --csv "$out/startup.csv" --json "$out/startup.json" --shots "$out/startup" \
-    floor="$floor" tallimo="$tallimo" | tee "$out/startup.txt"
+    floor="$floor" tallimo="$tallimo" "${before[@]}" | tee "$out/startup.txt"
 
 # The driver needs about half a second for its clicks and typing: the harness waits for the window to stay still
 # for 800 ms before it clicks. In pixels from the window's corner: the floor's button at 10,352 (200 x 30) and the
@@ -89,11 +107,11 @@ xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_help_scroll 5 | tee "$
 if [ -n "${TALLIMO:-}" ]; then revision=$TALLIMO; else
     revision=$(git rev-parse --short HEAD)$(git diff --quiet HEAD -- . ':!bench/README.md' || echo +)
 fi
-python3 - "$out" "$runs" "$revision" "$(uptime)" \
+python3 - "$out" "$runs" "$revision" "$(uptime)" "$fonts" "${TALLIMO_BEFORE:-}" \
     <<'EOF' | tee "$out/summary.txt"
 import json, sys
 
-out, runs, revision, uptime = sys.argv[1:]
+out, runs, revision, uptime, fonts, before = sys.argv[1:]
 load = lambda measurement: json.load(open(f"{out}/{measurement}.json"))
 start, click, scroll, window, key = load("startup"), load("click"), load("scroll"), load("window"), load("key")
 
@@ -109,13 +127,19 @@ def row(what, floor, tallimo, unit, goal=None, decimals=1):
     print(f"{what:<40} {floor:>9.{decimals}f} {tallimo:>9.{decimals}f} {unit:<3} {ratio:>6.2f} {goal_text:>8}{verdict}")
 
 
-print(f"Tallimo {revision} against its floors, medians of {runs} runs (bench/startup.sh)")
+print(f"Tallimo {revision} against its floors, medians of {runs} runs (bench/startup.sh), fonts: {fonts}")
 print(f"{'':<40} {'floor':>9} {'Tallimo':>9} {'':<3} {'ratio':>6} {'goal':>8}")
 row("exec to the window's map", med(start, "floor", "map_ms"), med(start, "tallimo", "map_ms"), "ms", decimals=2)
 row("exec to the first drawing", med(start, "floor", "paint_ms"), med(start, "tallimo", "paint_ms"), "ms", 1.15,
     decimals=2)
 row("CPU time to the first drawing", med(start, "floor", "cpu_paint_ms"), med(start, "tallimo", "cpu_paint_ms"),
     "ms", 1.15, decimals=2)
+if before:
+    print(f"  {before}, in the same runs:")
+    row("  exec to the first drawing", med(start, "floor", "paint_ms"), med(start, "before", "paint_ms"), "ms",
+        decimals=2)
+    row("  CPU time to the first drawing", med(start, "floor", "cpu_paint_ms"), med(start, "before", "cpu_paint_ms"),
+        "ms", decimals=2)
 row("resident memory when settled", med(start, "floor", "rss_mib"), med(start, "tallimo", "rss_mib"), "MiB", 1.15,
     decimals=2)
 row("private memory when settled", med(start, "floor", "private_mib"), med(start, "tallimo", "private_mib"), "MiB",

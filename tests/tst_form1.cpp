@@ -274,7 +274,7 @@ void TestForm1::appearance()
     Label *control = label(name);
     QCOMPARE(control->text(), text);
     QCOMPARE(control->foreColor(), colour);
-    QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(drawnFamily(control->font()), QStringLiteral("Arial"));
     QCOMPARE(control->font().pointSizeF(), points);
     QVERIFY(control->font().bold());
     QCOMPARE(control->font().italic(), italic);

@@ -54,7 +54,7 @@ void TestFrmAbout::layout_data()
     QTest::newRow("Label2") << "Label2" << QRect(3480, 600, 735, 375) << "Arial Narrow" << 14.25 << false;
     QTest::newRow("Label3") << "Label3" << QRect(720, 1200, 3015, 615) << "Arial" << 12.0 << false;
     QTest::newRow("Label5") << "Label5" << QRect(840, 1920, 2535, 255) << "Arial" << 9.75 << false;
-    QTest::newRow("Label4") << "Label4" << QRect(0, 2280, 4560, 735) << QGuiApplication::font().family() << 8.25
+    QTest::newRow("Label4") << "Label4" << QRect(0, 2280, 4560, 735) << drawnFamily(QGuiApplication::font()) << 8.25
                             << false;
     QTest::newRow("Label6") << "Label6" << QRect(4120, 80, 375, 375) << "Arial" << 12.0 << true;
 }
@@ -71,7 +71,7 @@ void TestFrmAbout::layout()
     QVERIFY(control);
     const twips::Rect placed = twips::geometry(control);
     QCOMPARE(QRect(placed.left, placed.top, placed.width, placed.height), twips);
-    QCOMPARE(control->font().family(), family);
+    QCOMPARE(drawnFamily(control->font()), family);
     QCOMPARE(control->font().pointSizeF(), points);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->focusPolicy(), Qt::NoFocus);

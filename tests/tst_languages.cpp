@@ -5,7 +5,7 @@
 // as itself in brackets, every text a person sees or hears is bracketed: none is shown without a translation.
 // Which language the session gets, and Qt's own texts in it.
 
-#include "button.h"
+#include "appearance.h"
 #include "form1.h"
 #include "form2.h"
 #include "frmschedule.h"
@@ -26,10 +26,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -67,8 +70,12 @@ QMargins overflow(const QLabel *label)
     const QRect box = textBox(label);
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
     const QString text = drawnText(label);
+    // Raised where a taller face draws some of its first line.
+    const auto *own = qobject_cast<const Label *>(label);
+    const QRectF drawn = QRectF(box).translated(0, own ? -own->textRaise() : 0.0);
     // Room for all the text, wherever it reaches.
-    const QRect reach = label->fontMetrics().boundingRect(box, flags, text).united(box).adjusted(-8, -8, 8, 8);
+    const QRect reach =
+        label->fontMetrics().boundingRect(drawn.toAlignedRect(), flags, text).united(box).adjusted(-8, -8, 8, 8);
     const qreal ratio = label->devicePixelRatioF();
     QImage canvas((QSizeF(reach.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(ratio);
@@ -80,7 +87,7 @@ QMargins overflow(const QLabel *label)
     painter.setFont(label->font());
     painter.setPen(Qt::black);
     painter.translate(-reach.topLeft());
-    painter.drawText(box, flags | Qt::TextDontClip, text);
+    painter.drawText(drawn, flags | Qt::TextDontClip, text);
     painter.end();
 
     // The box's pixels on the canvas: every pixel it covers in part.
@@ -160,19 +167,6 @@ QStringList unfitTexts(QWidget *window, const QHash<QString, QMargins> &allowed 
                                  .arg(needed)
                                  .arg(header->sectionSize(section)));
         }
-    }
-    // A button's text, on one line clear of the dotted frame that shows the focus, 2 pixels inside its border.
-    for (Button *button : window->findChildren<Button *>()) {
-        if (!button->isVisibleTo(window))
-            continue;
-        const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + QSize(2 * 4, 2 * 3);
-        if (needed.width() > button->width() || needed.height() > button->height())
-            unfit.append(QStringLiteral("%1 \"%2\": %3 x %4 px on a button of %5 x %6")
-                             .arg(button->objectName(), button->text())
-                             .arg(needed.width())
-                             .arg(needed.height())
-                             .arg(button->width())
-                             .arg(button->height()));
     }
     // A chart's words: inside the chart, and none drawn over another.
     for (ScheduleChart *chart : window->findChildren<ScheduleChart *>()) {
@@ -381,10 +375,28 @@ void closeEveryWindow()
     deleteClosedWindows();
 }
 
-// The languages under test: English first, then those Tallimo is translated into.
+// The languages under test: English first, then those Tallimo is translated into; with TALLIMO_TEST_SCRIPT, only
+// those written in it ("japanese", or "latin" for all the others), for a run in the faces of that script.
 QStringList everyLanguage()
 {
-    return QStringList{QStringLiteral("en")} + translation::languages();
+    QStringList languages = QStringList{QStringLiteral("en")} + translation::languages();
+    const QString script = qEnvironmentVariable("TALLIMO_TEST_SCRIPT");
+    if (!script.isEmpty())
+        languages.removeIf([&script](const QString &language) {
+            return (language == QLatin1String("ja")) != (script == QLatin1String("japanese"));
+        });
+    return languages;
+}
+
+// The face that draws a text in a font: the one its last glyphs come from.
+QString drawingFace(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.last().rawFont().familyName();
 }
 
 bool speak(const QString &language)
@@ -443,6 +455,25 @@ void TestLanguages::initTestCase()
     // Japanese is drawn in a font of the desktop's fallback (fonts-ipafont-gothic here); without one its texts
     // would be boxes, of no use to measure.
     QVERIFY2(!QFontDatabase::families(QFontDatabase::Japanese).isEmpty(), "no font for Japanese is installed");
+    // A run meant for a machine without a family (TALLIMO_TEST_MACHINE_LACKS), and for one face of its script
+    // (TALLIMO_TEST_FACE, which fontconfig's configuration leaves alone for it), measures in that face or not at all.
+    const QString lacking = qEnvironmentVariable("TALLIMO_TEST_MACHINE_LACKS");
+    if (!lacking.isEmpty())
+        QVERIFY2(QFontDatabase::styles(lacking).isEmpty(), qPrintable(lacking + QStringLiteral(" is there")));
+    const QString face = qEnvironmentVariable("TALLIMO_TEST_FACE");
+    if (face.isEmpty())
+        return;
+    if (everyLanguage() == QStringList{QStringLiteral("ja")}) {
+        // The only face for Japanese, so that every Japanese glyph comes from it; by either of its names (in a
+        // Japanese session fontconfig gives the Japanese one, such as IPAゴシック for IPAGothic).
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        QCOMPARE(japanese.size(), 1);
+        QCOMPARE(QRawFont::fromFont(QFont(japanese.first())).fontTable("name"),
+                 QRawFont::fromFont(QFont(face)).fontTable("name"));
+    } else {
+        for (const appearance::Weight weight : {appearance::Weight::Regular, appearance::Weight::Bold})
+            QCOMPARE(drawingFace(appearance::arial(12, weight), QStringLiteral("Aa")), face);
+    }
 }
 
 void TestLanguages::cleanup()

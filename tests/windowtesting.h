@@ -1,10 +1,11 @@
 #pragma once
 
 // What the window tests share: screenshots kept where a failing run shows them, the deletion of closed windows that
-// the event loop would do, and the help window's scrolling content.
+// the event loop would do, the face a text is drawn in, and the help window's scrolling content.
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QString>
 
@@ -23,6 +24,16 @@ inline QString keepScreenshot(const QImage &image, const QString &name)
 inline void deleteClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The face the font's text is drawn in: the family the window asks for, or where the machine lacks it, the face with
+// its metrics that stands in for it (Liberation Sans for Arial, Liberation Sans Narrow for Arial Narrow).
+inline QString drawnFamily(const QFont &font)
+{
+    const QString drawn = QFontInfo(font).family();
+    if (drawn.startsWith(QLatin1String("Liberation Sans")))
+        return QString(drawn).replace(QLatin1String("Liberation Sans"), QLatin1String("Arial"));
+    return drawn;
 }
 
 // The help window's scrolling content, in the order it is moved, with each control's first top in twips.

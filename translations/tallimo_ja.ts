@@ -322,27 +322,27 @@
     <message>
         <source>The file there before is unchanged.</source>
         <extracomment>Said after a save that failed, when a file of the chosen name was there before.</extracomment>
-        <translation>元のファイルはそのままです。</translation>
+        <translation>元のファイルは無事です。</translation>
     </message>
     <message>
         <source>Saved as “%1” in the folder “%2”.</source>
         <extracomment>Said when &quot;Save as PDF…&quot; has saved the file: %1 is the file&apos;s name, %2 the name of its folder.</extracomment>
-        <translation>「%1」としてフォルダー「%2」に保存しました。</translation>
+        <translation>「%1」を「%2」に保存しました。</translation>
     </message>
     <message>
         <source>Not saved: the folder “%1” does not exist.</source>
         <extracomment>Said when &quot;Save as PDF…&quot; fails: %1 is the name of the folder chosen for the file.</extracomment>
-        <translation>保存されませんでした。フォルダー「%1」がありません。</translation>
+        <translation>保存できません：フォルダー「%1」がありません。</translation>
     </message>
     <message>
         <source>Not saved: Tallimo may not write in the folder “%1”.</source>
         <extracomment>Said when &quot;Save as PDF…&quot; fails: %1 is the name of the folder chosen for the file.</extracomment>
-        <translation>保存されませんでした。フォルダー「%1」への書き込みが許可されていません。</translation>
+        <translation>保存できません：フォルダー「%1」に書き込めません。</translation>
     </message>
     <message>
         <source>Not saved: the file could not be written whole (the disk may be full, or the file open in another program).</source>
         <extracomment>Said when &quot;Save as PDF…&quot; fails while writing the file.</extracomment>
-        <translation>保存されませんでした。書き込めませんでした（ディスクが満杯か、ファイルが他で開かれている可能性）。</translation>
+        <translation>保存できません：書き込みに失敗しました（ディスク満杯か使用中）。</translation>
     </message>
     <message>
         <source>The schedule cannot be printed: Tallimo&apos;s printing module is missing.</source>

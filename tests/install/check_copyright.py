@@ -4,7 +4,8 @@ that it says what the rest of the package says.
 
     check_copyright.py COPYRIGHT METAINFO MANUAL_PAGE_TEXT
 
-One paragraph, "Files: *", covers every file, with a copyright and a licence whose text is given in full; that
+The paragraph "Files: *" covers every file but those a later paragraph names (the fonts built into the program), with
+a copyright and a licence whose text is given in full; that
 licence is the metainfo's project_license, and "Copyright © <copyright>. <licence text>" is what the manual page
 (as man shows it) says.
 """

@@ -2,8 +2,12 @@
 
 #include "readability.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
+
+#include <algorithm>
 
 namespace appearance {
 
@@ -30,12 +34,47 @@ QStringList withFallbacks(const QString &family)
     return {family};
 }
 
+// The program's own Liberation Sans, where it has one (not on Windows, which always has Arial), made known to the
+// font database.
+void addOwnLiberationSans()
+{
+    for (const char *face : {"Regular", "Bold", "BoldItalic"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(face)));
+}
+
+// The first of the families that the machine has, by the name it has it under; empty when it has none of them.
+// A font that names one family the machine has is drawn in it without more ado. Named by more than one, or by one
+// the machine lacks, it costs a sort of every installed font through fontconfig as each of its faces is loaded (the
+// fallbacks of the family asked for, then of the one found): a few milliseconds each on a desktop with thousands of
+// fonts. The glyphs a family lacks (Japanese, say) are still looked for in the same fallbacks, once they are needed.
+QString installedFamily(const QStringList &families)
+{
+    static QHash<QStringList, QString> found;
+    const auto known = found.constFind(families);
+    if (known != found.cend())
+        return *known;
+    // The database's own list, without fontconfig's substitutions: "Arial" is not "Liberation Sans".
+    const auto has = [](const QString &family) { return !QFontDatabase::styles(family).isEmpty(); };
+    auto installed = std::find_if(families.cbegin(), families.cend(), has);
+    // Arial's texts are never left to a face of other metrics: a machine without Arial or Liberation Sans gets the
+    // program's own.
+    static bool ownAdded = false;
+    if (installed == families.cend() && families.contains(QLatin1String("Liberation Sans")) && !ownAdded) {
+        ownAdded = true;
+        addOwnLiberationSans();
+        installed = std::find_if(families.cbegin(), families.cend(), has);
+    }
+    return *found.insert(families, installed == families.cend() ? QString() : *installed);
+}
+
 } // namespace
 
 QFont font(const QString &family, qreal points, Weight weight, Slant slant)
 {
     QFont f;
-    f.setFamilies(withFallbacks(family));
+    const QStringList families = withFallbacks(family);
+    const QString installed = installedFamily(families);
+    f.setFamilies(installed.isEmpty() ? families : QStringList{installed});
     // Where none of the families is there, the system's sans-serif face stands in, never its serif default.
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points); // the constructor's size is whole points only

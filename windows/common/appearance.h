@@ -15,7 +15,9 @@ enum class Slant { Upright, Italic };
 // A font of the given family and size in points; the size may be fractional (9.75 points is 13 pixels at 96 dots
 // per inch). Where the family is missing, its metric-compatible twin takes its place ("Liberation Sans Narrow", then
 // "Arial" for "Arial Narrow"), and in the end a sans-serif face, never a serif one: on Linux "Arial" and "Arial
-// Narrow" resolve to Liberation Sans and Liberation Sans Narrow.
+// Narrow" resolve to Liberation Sans and Liberation Sans Narrow, and a Linux machine that has neither Arial nor
+// Liberation Sans gets the program's own Liberation Sans. The font names the one family of these that the machine
+// has, so that it is loaded without a sort of every installed font.
 QFont font(const QString &family, qreal points, Weight weight = Weight::Regular, Slant slant = Slant::Upright);
 inline QFont arial(qreal points, Weight weight = Weight::Regular, Slant slant = Slant::Upright)
 {

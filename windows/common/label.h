@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QLabel>
-
 #include <optional>
 
 // A label of a window: transparent unless given a background colour, its text at the top of its box and wrapped at
@@ -51,6 +50,13 @@ public:
     // Whether the text is drawn cut short.
     bool isElided() const;
 
+    // How far above the top of its box the label draws its text, in pixels. A glyph the label's font lacks (a
+    // Japanese one, in Arial) comes from a face that stands in for it, and a face taller than the font, such as
+    // Noto Sans CJK, makes its line taller: the line's baseline, and the whole text, would move down by as much and
+    // run past the bottom of a box drawn for the font. The text is raised so that its first baseline lies where the
+    // font's own would. Zero for a text that the font draws alone, and in every face no taller than the font.
+    qreal textRaise() const;
+
 signals:
     void clicked();
 
@@ -63,6 +69,14 @@ protected:
 private:
     void applyForeColor(const QColor &color);
 
+    // The raise worked out for the last text, font and width it was asked for.
+    struct Raise {
+        QString text;
+        QFont font;
+        int width = -1;
+        qreal by = 0;
+    };
+    mutable Raise m_raise;
     std::optional<appearance::SystemColor> m_systemForeColor = appearance::SystemColor::ButtonText;
     Border m_border = Border::None;
     bool m_oneLine = false;
