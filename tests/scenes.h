@@ -6,11 +6,13 @@
 
 #include "form1.h"
 #include "form2.h"
+#include "frmschedule.h"
 #include "label.h"
 #include "textfield.h"
 #include "twips.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QList>
 #include <QTest>
 #include <functional>
@@ -148,6 +150,13 @@ inline QList<Scene> everyScene()
         {"schedule refused",
          [] {
              return scheduleOf(5, {"1199.10", "6", "360", "60.5"});
+         }},
+        // Saved as a PDF into a folder that is not there: the sentence that says so stands under the table.
+        {"schedule after a save that failed",
+         [] {
+             auto *schedule = static_cast<frmSchedule *>(scheduleOf(4, {"200000", "6", "360"}));
+             schedule->saveAsPdf(QDir::temp().filePath(QStringLiteral("tallimo-no-such-folder/schedule.pdf")));
+             return schedule;
          }},
         {"schedule of an earlier result",
          [] {

@@ -1,7 +1,9 @@
 // The schedule window, driven from the main window as a user drives it: opened from the result field's menu, from
 // the link under the result and by assistive technology; what it shows for each calculator; following the main
 // window's result; Copy and Ctrl+C; the keyboard; refusals; at most one window; Exit; the layout, what assistive
-// technology is told, and a chart drawn sharp at every scale.
+// technology is told, and a chart drawn sharp at every scale. "Save as PDF…" and "Print…": the document read back
+// with poppler-utils (pdftotext, pdfinfo, pdffonts; a picture of its first page from pdftoppm), the names it
+// proposes, saves that fail or are cancelled, and Qt Print Support loaded only once the print dialog is asked for.
 
 #include "button.h"
 #include "form1.h"
@@ -9,6 +11,8 @@
 #include "label.h"
 #include "readability.h"
 #include "schedulechart.h"
+#include "scheduledocument.h"
+#include "scheduleoutput.h"
 #include "textfield.h"
 #include "twips.h"
 #include "windowtesting.h"
@@ -16,13 +20,24 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +76,90 @@ QList<QRgb> pixelRow(const QImage &image, int y)
     return row;
 }
 
+// What a program of poppler-utils writes about a PDF file (its arguments before the file's path), or the test fails.
+QString poppler(const QString &program, const QStringList &arguments, const QString &pdf)
+{
+    QProcess process;
+    // pdftotext writes to the file after the PDF's path, "-" for its output.
+    process.start(program,
+                  arguments + QStringList{pdf} +
+                      (program == QLatin1String("pdftotext") ? QStringList{QStringLiteral("-")} : QStringList{}));
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("%s cannot read %s (poppler-utils installed?): %s", qPrintable(program), qPrintable(pdf),
+               process.readAllStandardError().constData());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The pages of a PDF's text as pdftotext gives it: in the layout of the page (-layout), or in the order it is
+// written in (-raw), which is the order a reader of a document without tags reads it in.
+QStringList pdfPages(const QString &pdf, bool layout)
+{
+    QStringList pages =
+        poppler(QStringLiteral("pdftotext"), {layout ? QStringLiteral("-layout") : QStringLiteral("-raw")}, pdf)
+            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The value of one of pdfinfo's lines ("Pages", "Page size", "Title", "Creator").
+QString pdfInfo(const QString &pdf, const QString &key)
+{
+    for (const QString &line : poppler(QStringLiteral("pdfinfo"), {}, pdf).split(QLatin1Char('\n'))) {
+        if (line.startsWith(key + QLatin1Char(':')))
+            return line.mid(key.size() + 1).trimmed();
+    }
+    return {};
+}
+
+// Answers the next modal dialog of that kind as soon as it opens, in the nested event loop of its exec(); one that
+// does not open within ten seconds leaves answered false.
+template <typename Dialog> void answerDialog(const char *className, std::function<void(Dialog *)> answer)
+{
+    auto *timer = new QTimer(qApp);
+    auto *waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = modal && modal->inherits(className) ? static_cast<Dialog *>(modal) : nullptr;
+        if (!dialog && waited->elapsed() < 10000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete waited;
+        if (dialog)
+            answer(dialog);
+    });
+    timer->start(20);
+}
+
+// Whether Qt Print Support is loaded into this process.
+bool printSupportLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+}
+
+// While it lives, the test writes only where the files' permissions let it, even as root: the capability to
+// override them is set aside from this thread's effective set, and given back at the end.
+class WithoutOverridingPermissions final {
+public:
+    WithoutOverridingPermissions()
+    {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &m_header, lowered);
+    }
+    ~WithoutOverridingPermissions() { syscall(SYS_capset, &m_header, m_saved); }
+    WithoutOverridingPermissions(const WithoutOverridingPermissions &) = delete;
+    WithoutOverridingPermissions &operator=(const WithoutOverridingPermissions &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+};
+
 } // namespace
 
 class TestFrmSchedule final : public QObject {
@@ -87,6 +186,14 @@ private slots:
     void chartIsSharp();
     void scrollBarShowsThePlace_data();
     void scrollBarShowsThePlace();
+    void savesAsPdf_data();
+    void savesAsPdf();
+    void namesTheDocument_data();
+    void namesTheDocument();
+    void aCancelledSaveWritesNothing();
+    void aFailedSaveSaysWhyAndKeepsTheFile_data();
+    void aFailedSaveSaysWhyAndKeepsTheFile();
+    void printsThroughThePrintDialog();
 
 private:
     Label *label(const QString &name) const { return m_form->control<Label>(name); }
@@ -398,6 +505,9 @@ void TestFrmSchedule::refusesEntriesThatMakeNoSchedule()
     QVERIFY(text(QStringLiteral("Label4")).isEmpty());
     auto *copy = schedule()->control<Button>(QStringLiteral("Button1"));
     QVERIFY(!copy->isEnabled());
+    // Nor is there a document to save or print.
+    QVERIFY(!schedule()->control<Button>(QStringLiteral("Button3"))->isEnabled());
+    QVERIFY(!schedule()->control<Button>(QStringLiteral("Button4"))->isEnabled());
     // It looks unavailable: grey where an available button is black, with the arrow pointer instead of the hand.
     const auto darkest = [](QWidget *button) {
         const QImage drawn = button->grab().toImage();
@@ -433,12 +543,12 @@ void TestFrmSchedule::keyboard()
     auto *closeButton = schedule()->control<Button>(QStringLiteral("Button2"));
 
     // Tab goes through the what-if entries as they are seen (Use, with nothing to take in, is passed over), to the
-    // table, Copy and Close, and round again.
+    // table, Copy, "Save as PDF…", "Print…" and Close, as they stand in a row, and round again.
     const auto field = [this](const char *name) { return schedule()->control<QWidget>(QLatin1String(name)); };
     field("Text1")->setFocus(Qt::TabFocusReason);
-    for (QWidget *next :
-         {field("Text2"), field("Text3"), field("Text4"), field("Text5"), static_cast<QWidget *>(table()),
-          static_cast<QWidget *>(copy), static_cast<QWidget *>(closeButton), field("Text1")}) {
+    for (QWidget *next : {field("Text2"), field("Text3"), field("Text4"), field("Text5"),
+                          static_cast<QWidget *>(table()), static_cast<QWidget *>(copy), field("Button3"),
+                          field("Button4"), static_cast<QWidget *>(closeButton), field("Text1")}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -514,16 +624,17 @@ void TestFrmSchedule::assistiveTechnology()
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tallimo Schedule"));
 
     // Read in the order seen: the title, the banner, the words above the table, the what-if entries row by row, each
-    // after its caption, the table, the chart beside it, the note under the table, Copy and Close.
+    // after its caption, the table, the chart beside it, the note under the table, and the buttons beside it from
+    // left to right: Copy, "Save as PDF…", "Print…" and Close.
     QAccessibleInterface *area = QAccessible::queryAccessibleInterface(schedule()->client());
     QStringList order;
     for (int i = 0; i < area->childCount(); ++i) {
         if (!area->child(i)->state().invisible)
             order.append(area->child(i)->object()->objectName());
     }
-    QCOMPARE(order, (QStringList{"Label1",  "Image1", "Label2", "Label3", "Label6",  "Text1",  "Label7",  "Text2",
-                                 "Label8",  "Text3",  "Label9", "Text4",  "Label10", "Text5",  "Label11", "Label12",
-                                 "Button5", "Table1", "Chart1", "Label4", "Button1", "Button2"}));
+    QCOMPARE(order, (QStringList{"Label1",  "Image1", "Label2", "Label3", "Label6",  "Text1",   "Label7",  "Text2",
+                                 "Label8",  "Text3",  "Label9", "Text4",  "Label10", "Text5",   "Label11", "Label12",
+                                 "Button5", "Table1", "Chart1", "Label4", "Button1", "Button3", "Button4", "Button2"}));
     QCOMPARE(QAccessible::queryAccessibleInterface(schedule()->control<QWidget>("Text1"))->text(QAccessible::Name),
              QStringLiteral("Extra each month"));
     QCOMPARE(QAccessible::queryAccessibleInterface(schedule()->control<QWidget>("Text4"))->text(QAccessible::Name),
@@ -547,9 +658,12 @@ void TestFrmSchedule::assistiveTechnology()
                             "into interest and principal: the interest from $ 11,933.19 in the first year to "
                             "$ 457.01 in the last."));
 
-    for (const char *name : {"Button1", "Button2"}) {
+    const QList<std::pair<const char *, QString>> buttons = {
+        {"Button1", "Copy"}, {"Button3", "Save as PDF…"}, {"Button4", "Print…"}, {"Button2", "Close"}};
+    for (const auto &[name, words] : buttons) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(schedule()->control<QWidget>(name));
         QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), words);
         QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
     // The link under the result is a link that opens the window.
@@ -658,6 +772,284 @@ void TestFrmSchedule::scrollBarShowsThePlace()
     QVERIFY2(readability::contrastRatio(arrow, face) >= (scrolls ? readability::minimumContrast : 1.5),
              qPrintable(shot));
     QVERIFY2(scrolls || readability::contrastRatio(arrow, face) < readability::minimumContrast, qPrintable(shot));
+}
+
+void TestFrmSchedule::savesAsPdf_data()
+{
+    QTest::addColumn<QString>("locale"); // the rows of another region run under LC_ALL set to it
+    QTest::addColumn<QString>("paper");  // as pdfinfo names it
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a Letter region") << "en_US"
+                                     << "612 x 792 pts (letter)"
+                                     << "Loan 200,000 at 6 % over 360 payments";
+    QTest::newRow("an A4 region") << "de_DE"
+                                  << "595 x 842 pts (A4)"
+                                  << "Loan 200.000 at 6 % over 360 payments";
+}
+
+// Saved through the dialog, the worked example's document holds every row as the window shows it, which is the table
+// Copy gives with "$ " and the grouping, the column names on every page, each page's number of the right count, the
+// title, heading, totals and chart's words on the first page, its name and maker, its fonts, on the region's paper.
+void TestFrmSchedule::savesAsPdf()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, paper);
+    QFETCH(QString, name);
+
+    if (QLocale::system().name() != locale)
+        QSKIP("runs under another region (tst_frmschedule_german)");
+    calculate(4, {"200000", "6", "360"});
+    openSchedule(QStringLiteral("link"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("schedule.pdf"));
+    const QString expected = ScheduleOutput::proposedPath(name + QStringLiteral(".pdf"));
+    QString proposed;
+    answerDialog<QFileDialog>("QFileDialog", [&](QFileDialog *dialog) {
+        proposed = dialog->selectedFiles().value(0);
+        // Typed into its field, as a person does: the dialog, still reading its folder, may select its proposal
+        // again when it has read it.
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(pdf);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog keeps its own accept() protected
+    });
+    QTest::mouseClick(schedule()->control<Button>(QStringLiteral("Button3")), Qt::LeftButton);
+    QCOMPARE(proposed, expected);
+    QVERIFY2(QFileInfo::exists(pdf), qPrintable(text(QStringLiteral("Label4"))));
+    // The document and a picture of its first page, kept to look at.
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
+                  QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                  folder.filePath(QStringLiteral("page"))});
+    QVERIFY(render.waitForFinished(60000) && render.exitCode() == 0);
+    keepScreenshot(QImage(folder.filePath(QStringLiteral("page.png"))),
+                   QStringLiteral("schedule-pdf-page-1-%1").arg(locale));
+    const QString kept =
+        QDir(QStringLiteral("screenshots")).absoluteFilePath(QStringLiteral("schedule-%1.pdf").arg(locale));
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
+    QCOMPARE(text(QStringLiteral("Label4")),
+             QStringLiteral("Saved as “schedule.pdf” in the folder “%1”.").arg(QDir(folder.path()).dirName()));
+    // The next save starts in the same folder.
+    QCOMPARE(ScheduleOutput::proposedPath(QStringLiteral("x.pdf")), folder.filePath(QStringLiteral("x.pdf")));
+
+    QCOMPARE(pdfInfo(pdf, QStringLiteral("Page size")), paper);
+    QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), name);
+    QCOMPARE(pdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("Tallimo"));
+    // Every font is embedded: pdffonts's "emb" column (after its two heading lines), the first of its three
+    // columns of yes and no, says yes.
+    const QStringList fonts = poppler(QStringLiteral("pdffonts"), {}, pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(fonts.size() > 2);
+    static const QRegularExpression columns3(QStringLiteral(" (yes|no) +(yes|no) +(yes|no) +\\d+ +\\d+$"));
+    for (const QString &font : fonts.mid(2))
+        QVERIFY2(columns3.match(font).captured(1) == QLatin1String("yes"), qPrintable(font));
+
+    // The rows, read off the pages in their layout, are the window's, and the table Copy gives.
+    const QStringList pages = pdfPages(pdf, true);
+    const int count = pdfInfo(pdf, QStringLiteral("Pages")).toInt();
+    QCOMPARE(pages.size(), count);
+    QVERIFY2(count >= 6 && count <= 12, qPrintable(QString::number(count)));
+    const QString columns = columnNames(table()->model()).join(QLatin1Char(' '));
+    QStringList read;
+    for (int page = 0; page < count; ++page) {
+        QStringList lines;
+        for (const QString &line : pages[page].split(QLatin1Char('\n')))
+            lines.append(line.simplified());
+        QVERIFY2(lines.contains(columns), qPrintable(QStringLiteral("page %1:\n%2").arg(page + 1).arg(pages[page])));
+        QVERIFY2(pages[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(count)),
+                 qPrintable(pages[page]));
+        // The rows: the lines under the column names, up to the first empty one.
+        for (qsizetype line = lines.indexOf(columns) + 1; line < lines.size() && !lines[line].isEmpty(); ++line)
+            read.append(lines[line]);
+    }
+    QCOMPARE(read.size(), 360);
+    const QString group = QLocale::system().groupSeparator();
+    const QStringList copied = schedule()->tableText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+    for (int row = 0; row < 360; ++row) {
+        QCOMPARE(read[row], rowOf(table()->model(), row).join(QLatin1Char(' ')));
+        QCOMPARE(QString(read[row]).remove(QStringLiteral("$ ")).remove(group),
+                 QString(copied[row]).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    }
+
+    // The first page, in the order a reader reads it: the title, what the schedule is of, its totals, the chart's
+    // words and what it shows, then the table.
+    const QStringList inOrder = pdfPages(pdf, false);
+    const QString first = inOrder.value(0).simplified();
+    qsizetype at = 0;
+    for (const QString &said :
+         {QStringLiteral("Tallimo Schedule"), text(QStringLiteral("Label2")), text(QStringLiteral("Label3")),
+          QStringLiteral("Balance at each year's end"),
+          schedule()->control<QWidget>(QStringLiteral("Chart1"))->accessibleDescription(), columns, read.first()}) {
+        const qsizetype found = first.indexOf(said, at);
+        QVERIFY2(found >= 0, qPrintable(said + QStringLiteral("\nnot in its place in:\n") + first));
+        at = found + said.size();
+    }
+    // The line on how the table is made closes the last page, above the foot.
+    QVERIFY(inOrder.last().simplified().contains(QStringLiteral(
+        "Made as a lender makes it: each month's interest rounded to the cent, the last payment clearing the balance. "
+        "Made with Tallimo on ")));
+}
+
+void TestFrmSchedule::namesTheDocument_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("typed"); // into the schedule's what-if entry Text1 (a loan's) or Text6 (a deposit)
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a loan") << 4 << QStringList{"200000", "6", "360"} << ""
+                            << "Loan 200,000 at 6 % over 360 payments.pdf";
+    QTest::newRow("a loan of one payment, with cents") << 4 << QStringList{"1000.5", "7.25", "1"} << ""
+                                                       << "Loan 1,000.50 at 7.25 % in one payment.pdf";
+    QTest::newRow("a loan with an extra each month")
+        << 4 << QStringList{"200000", "6", "360"} << "Text1"
+        << "Loan 200,000 at 6 % over 360 payments, with extra payments.pdf";
+    QTest::newRow("a remaining balance") << 5 << QStringList{"1199.10", "6", "360", "60"} << ""
+                                         << "Payments of 1,199.10 at 6 %, 300 of 360 to come.pdf";
+    QTest::newRow("compound interest") << 2 << QStringList{"1000", "5", "2.5", "12"} << ""
+                                       << "Savings 1,000 at 5 % compounded 12 times a year for 2.5 years.pdf";
+    QTest::newRow("compound interest with a deposit")
+        << 2 << QStringList{"1000", "5", "2.5", "12"} << "Text6"
+        << "Savings 1,000 at 5 % compounded 12 times a year for 2.5 years, with a deposit each month.pdf";
+    QTest::newRow("simple interest") << 1 << QStringList{"1000", "5", "10"} << ""
+                                     << "Simple interest on 1,000 at 5 % for 10 years.pdf";
+    QTest::newRow("effective rates") << 3 << QStringList{"5", "1"} << ""
+                                     << "Effective rate of 5 % compounded once a year.pdf";
+}
+
+// The name a schedule is proposed under, made of its words and of whether what-if entries are in use; and a file's
+// name never holds a character that a file system refuses, nor a space or a dot at its ends.
+void TestFrmSchedule::namesTheDocument()
+{
+    QFETCH(int, entry);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+
+    calculate(entry, fields);
+    openSchedule(QStringLiteral("link"));
+    if (!typed.isEmpty())
+        QTest::keyClicks(schedule()->control<TextField>(typed), QStringLiteral("50"));
+    QCOMPARE(ScheduleDocument::fileName(schedule()->document().name, QStringLiteral(".pdf")), file);
+    QCOMPARE(ScheduleDocument::fileName(QStringLiteral(" .a/b\\c:d*e?f\"g<h>i|j\tk  l. . "), QStringLiteral(".pdf")),
+             QStringLiteral("a-b-c-d-e-f-g-h-i-j-k l.pdf"));
+}
+
+void TestFrmSchedule::aCancelledSaveWritesNothing()
+{
+    calculate(4, {"200000", "6", "360"});
+    openSchedule(QStringLiteral("link"));
+    const QString note = text(QStringLiteral("Label4"));
+    QTemporaryDir folder;
+    bool asked = false;
+    answerDialog<QFileDialog>("QFileDialog", [&](QFileDialog *dialog) {
+        asked = true;
+        dialog->selectFile(folder.filePath(QStringLiteral("schedule.pdf")));
+        dialog->reject();
+    });
+    QTest::mouseClick(schedule()->control<Button>(QStringLiteral("Button3")), Qt::LeftButton);
+    QVERIFY(asked);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QCOMPARE(text(QStringLiteral("Label4")), note);
+}
+
+void TestFrmSchedule::aFailedSaveSaysWhyAndKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("folder"); // under the test's own folder
+    QTest::addColumn<QString>("said");   // %1 is the folder's name
+    QTest::newRow("a folder that cannot be written")
+        << false << "kept"
+        << "Not saved: Tallimo may not write in the folder “%1”. The file there before is unchanged.";
+    QTest::newRow("a folder that does not exist") << true << "gone/away"
+                                                  << "Not saved: the folder “%1” does not exist.";
+}
+
+// What the dialog's answer leads to when the file cannot be written there: a sentence under the table, and the file
+// that was there, or nothing, as before.
+void TestFrmSchedule::aFailedSaveSaysWhyAndKeepsTheFile()
+{
+    QFETCH(bool, writable);
+    QFETCH(QString, folder);
+    QFETCH(QString, said);
+
+    calculate(4, {"200000", "6", "360"});
+    openSchedule(QStringLiteral("link"));
+    QTemporaryDir top;
+    const QString where = top.filePath(folder);
+    const QString pdf = QDir(where).filePath(QStringLiteral("schedule.pdf"));
+    QByteArray before;
+    if (!writable) {
+        QVERIFY(QDir().mkpath(where));
+        QFile earlier(pdf);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        before = "an earlier schedule";
+        earlier.write(before);
+        earlier.close();
+        QVERIFY(QFile::setPermissions(where, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    {
+        WithoutOverridingPermissions asAUser;
+        schedule()->saveAsPdf(pdf);
+    }
+    QCOMPARE(text(QStringLiteral("Label4")), said.arg(QFileInfo(where).fileName()));
+    // A screen reader hears it where the keyboard comes back from the dialog.
+    QCOMPARE(QAccessible::queryAccessibleInterface(schedule()->control<QWidget>(QStringLiteral("Button3")))
+                 ->text(QAccessible::Description),
+             text(QStringLiteral("Label4")));
+    if (!writable) {
+        QFile::setPermissions(where, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile earlier(pdf);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), before);
+        // Nothing half-written left beside it.
+        QCOMPARE(QDir(where).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"schedule.pdf"});
+    } else {
+        QVERIFY(!QFileInfo::exists(where));
+    }
+}
+
+// "Print…" opens the print dialog, which loads Qt Print Support then and not before; printing to a PDF file through
+// it gives the document "Save as PDF…" gives.
+void TestFrmSchedule::printsThroughThePrintDialog()
+{
+    calculate(4, {"200000", "6", "360"});
+    openSchedule(QStringLiteral("link"));
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    schedule()->saveAsPdf(saved);
+    QVERIFY(QFileInfo::exists(saved));
+    QVERIFY2(!printSupportLoaded(), "Qt Print Support is loaded before anything is printed");
+
+    QString printer;
+    answerDialog<QDialog>("QPrintDialog", [&](QDialog *dialog) {
+        printer = dialog->findChild<QComboBox *>(QStringLiteral("printers"))->currentText();
+        dialog->findChild<QLineEdit *>(QStringLiteral("filename"))->setText(printed);
+        keepScreenshot(dialog->grab().toImage(), QStringLiteral("schedule-print-dialog"));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    const QString note = text(QStringLiteral("Label4"));
+    QTest::mouseClick(schedule()->control<Button>(QStringLiteral("Button4")), Qt::LeftButton);
+    QVERIFY2(!printer.isEmpty(), "the print dialog did not open");
+    QVERIFY(printSupportLoaded());
+    QVERIFY2(QFileInfo::exists(printed), qPrintable(printer));
+    QCOMPARE(text(QStringLiteral("Label4")), note);
+    QCOMPARE(pdfPages(printed, true), pdfPages(saved, true));
+    QCOMPARE(pdfInfo(printed, QStringLiteral("Page size")), pdfInfo(saved, QStringLiteral("Page size")));
+
+    // A range of pages, as the dialog sets it on the printer, gives those pages alone.
+    const QString range = folder.filePath(QStringLiteral("range.pdf"));
+    {
+        QPdfWriter writer(range);
+        writer.setResolution(ScheduleDocument::resolution);
+        writer.setPageLayout(schedule()->document().pageLayout);
+        QPageRanges pages;
+        pages.addRange(2, 3);
+        writer.setPageRanges(pages);
+        QVERIFY(schedule()->document().paint(&writer));
+    }
+    const QStringList all = pdfPages(saved, true);
+    QCOMPARE(pdfPages(range, true), all.mid(1, 2));
 }
 
 QTEST_MAIN(TestFrmSchedule)

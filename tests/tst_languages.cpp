@@ -8,9 +8,12 @@
 #include "appearance.h"
 #include "form1.h"
 #include "form2.h"
+#include "frmschedule.h"
 #include "label.h"
 #include "scenes.h"
 #include "schedulechart.h"
+#include "scheduledocument.h"
+#include "scheduleoutput.h"
 #include "scheduletexts.h"
 #include "systemsettings.h"
 #include "textfield.h"
@@ -20,12 +23,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTranslator>
@@ -178,6 +183,50 @@ QStringList unfitTexts(QWidget *window, const QHash<QString, QMargins> &allowed 
                     unfit.append(QStringLiteral("%1 \"%2\": drawn over \"%3\"")
                                      .arg(chart->objectName(), words[i].text, words[j].text));
             }
+        }
+    }
+    return unfit;
+}
+
+// The document of a schedule window (as "Save as PDF…" writes it), painted on a PDF writer: its texts as painted.
+QList<ScheduleDocument::DrawnText> documentTexts(const ScheduleDocument &document, QRectF *page)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(ScheduleDocument::resolution);
+    writer.setPageLayout(document.pageLayout);
+    QList<ScheduleDocument::DrawnText> drawn;
+    if (!document.paint(&writer, &drawn))
+        return {};
+    *page = QRectF(0, 0, writer.width(), writer.height());
+    return drawn;
+}
+
+// The texts of a document that do not fit: one that reaches past its room (the table's columns, the page's foot, the
+// chart), a room past the page, or two texts over each other.
+QStringList unfitDocumentTexts(const ScheduleDocument &document)
+{
+    QRectF page;
+    const QList<ScheduleDocument::DrawnText> drawn = documentTexts(document, &page);
+    QStringList unfit;
+    if (drawn.isEmpty())
+        return {QStringLiteral("the document could not be painted")};
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        const ScheduleDocument::DrawnText &text = drawn[i];
+        const QString what = QStringLiteral("page %1, \"%2\"").arg(text.page).arg(text.text);
+        // Within a quarter of a unit (1/384 inch), what the text layout rounds.
+        if (!text.room.adjusted(-0.25, -0.25, 0.25, 0.25).contains(text.took))
+            unfit.append(what + QStringLiteral(": drawn past its room, %1 x %2 in %3 x %4")
+                                    .arg(text.took.width())
+                                    .arg(text.took.height())
+                                    .arg(text.room.width())
+                                    .arg(text.room.height()));
+        if (!page.contains(text.room))
+            unfit.append(what + QStringLiteral(": its room reaches past the page"));
+        for (qsizetype j = i + 1; j < drawn.size() && drawn[j].page == text.page; ++j) {
+            if (text.took.intersects(drawn[j].took))
+                unfit.append(what + QStringLiteral(": drawn over \"%1\"").arg(drawn[j].text));
         }
     }
     return unfit;
@@ -383,6 +432,8 @@ private slots:
     void theGlossaryKeepsItsOrderAndBothEnds();
     void everyScheduleSentenceFits_data();
     void everyScheduleSentenceFits();
+    void everyDocumentTextFits_data();
+    void everyDocumentTextFits();
     void aLongerExplanationMovesTheRowsBelow();
     void anOverLongTranslationIsFound_data();
     void anOverLongTranslationIsFound();
@@ -542,7 +593,8 @@ void TestLanguages::everyScheduleSentenceFits_data()
 }
 
 // The sentences that stand in for a table, most of which no result of the main window leads to, each in the box that
-// shows it; and the sentence of an outdated schedule with the longest result a schedule has.
+// shows it; the sentence of an outdated schedule with the longest result a schedule has; and what becomes of a save or
+// a print, with the worked example's name and a file there before, where the line under the table is.
 void TestLanguages::everyScheduleSentenceFits()
 {
     QFETCH(QString, language);
@@ -571,6 +623,17 @@ void TestLanguages::everyScheduleSentenceFits()
     }
     heading->setText(ScheduleTexts::outdated(QStringLiteral("$ 10,000,000,000,000.00")));
     unfit += unfitTexts(window);
+    auto *note = window->findChild<Label *>(QStringLiteral("Label4"));
+    const QString file =
+        ScheduleDocument::fileName(ScheduleOutput::documentName(calc::CalculatorKind::AmortizedLoan,
+                                                                {"200000", "6", "360"}, systemRegionalSettings(), true),
+                                   QStringLiteral(".pdf"));
+    for (int outcome = int(ScheduleOutput::Outcome::Saved); outcome <= int(ScheduleOutput::Outcome::NotPrinted);
+         ++outcome) {
+        note->setText(
+            ScheduleOutput::sentence(ScheduleOutput::Outcome(outcome), file, QStringLiteral("Documents"), true));
+        unfit += unfitTexts(window);
+    }
 
     // What a what-if entry says: each entry's problem, quoting the longest caption, and what extras change, with
     // the largest figures; in the window whose entries are shown.
@@ -616,6 +679,38 @@ void TestLanguages::everyScheduleSentenceFits()
     unfit += unfitTexts(window);
     unfit.removeDuplicates();
     QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(QLatin1Char('\n'))));
+}
+
+void TestLanguages::everyDocumentTextFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("scene"); // -1: the loan of the largest amount a schedule counts
+    const QList<Scene> scenes = everyScene();
+    for (const QString &language : everyLanguage()) {
+        for (int i = 0; i < scenes.size(); ++i) {
+            if (QLatin1String(scenes[i].name).startsWith(QLatin1String("schedule of ")))
+                QTest::addRow("%s, %s", qPrintable(language), scenes[i].name) << language << i;
+        }
+        QTest::addRow("%s, the largest loan", qPrintable(language)) << language << -1;
+    }
+}
+
+// The schedule as "Save as PDF…" and "Print…" make it, in every language: every text inside its room on the page,
+// the table's columns, its names and figures, apart, and none over another.
+void TestLanguages::everyDocumentTextFits()
+{
+    QFETCH(QString, language);
+    QFETCH(int, scene);
+
+    QVERIFY(speak(language));
+    QWidget *window =
+        scene >= 0
+            ? everyScene().at(scene).open()
+            : scenes::scheduleOf(4, {QStringLiteral("9999999999999.99"), QStringLiteral("6"), QStringLiteral("360")});
+    auto *schedule = qobject_cast<frmSchedule *>(window);
+    QVERIFY(schedule);
+    const QStringList unfit = unfitDocumentTexts(schedule->document());
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
 // A translation whose explanation needs more lines than its box makes its row taller; the rows below, the end of the
@@ -740,7 +835,17 @@ void TestLanguages::everyShownTextIsTranslated()
     QWidget *window = shown.open();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     keep(window, QStringLiteral("pseudo"), QLatin1String(shown.name));
-    const QStringList unbracketed = unbracketedTexts(window);
+    QStringList unbracketed = unbracketedTexts(window);
+    // A schedule's document too, as it is saved and printed.
+    if (auto *schedule = qobject_cast<frmSchedule *>(window); schedule && !schedule->tableText().isEmpty()) {
+        QRectF page;
+        for (const ScheduleDocument::DrawnText &drawn : documentTexts(schedule->document(), &page)) {
+            const QString text = drawn.text.trimmed();
+            if (!sameInEveryLanguage(text) && !(text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'))))
+                unbracketed.append(QStringLiteral("the document's page %1: \"%2\"").arg(drawn.page).arg(text));
+        }
+        unbracketed.removeDuplicates();
+    }
     closeEveryWindow();
     QCoreApplication::removeTranslator(&pseudo);
     QVERIFY2(unbracketed.isEmpty(), qPrintable(unbracketed.join(QLatin1Char('\n'))));

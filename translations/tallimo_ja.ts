@@ -251,6 +251,111 @@
     </message>
 </context>
 <context>
+    <name>ScheduleDocument</name>
+    <message>
+        <source>Made with Tallimo on %1</source>
+        <extracomment>At the foot of each page of a schedule printed or saved as a PDF: %1 is the date it was made.</extracomment>
+        <translation>Tallimo で作成：%1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each page of a schedule printed or saved as a PDF: the page&apos;s number and the count.</extracomment>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleOutput</name>
+    <message>
+        <source>%1, with a deposit each month</source>
+        <extracomment>Added to the name a savings schedule is saved under (%1) when a deposit each month is entered.</extracomment>
+        <translation>%1、毎月積立あり</translation>
+    </message>
+    <message>
+        <source>%1, with extra payments</source>
+        <extracomment>Added to the name a loan&apos;s schedule is saved under (%1) when extra payments are entered.</extracomment>
+        <translation>%1、繰上返済あり</translation>
+    </message>
+    <message>
+        <source>Loan %1 at %2 in one payment</source>
+        <extracomment>The name the schedule of a loan repaid in one payment is saved or printed under, also its file&apos;s name (so without slashes, colons or * ? &quot; &lt; &gt; |): the amount borrowed and the yearly rate (with its &quot;%&quot;).</extracomment>
+        <translation>借入額 %1、年利 %2、1 回返済</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loan %1 at %2 over %3 payments</source>
+        <extracomment>The name a loan&apos;s schedule is saved or printed under, also its file&apos;s name (so without slashes, colons or * ? &quot; &lt; &gt; |): the amount borrowed, the yearly rate (with its &quot;%&quot;) and the number of monthly payments (more than one).</extracomment>
+        <translation>
+            <numerusform>借入額 %1、年利 %2、%3 回返済</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Payments of %1 at %2, %3 of %4 to come</source>
+        <extracomment>The name a remaining balance&apos;s schedule is saved or printed under, also its file&apos;s name (so without slashes, colons or * ? &quot; &lt; &gt; |): the monthly payment, the yearly rate, the payments still to come and all the payments.</extracomment>
+        <translation>
+            <numerusform>毎月 %1 の返済、年利 %2、%4 回のうち残り %3 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Savings %1 at %2 compounded %3 for %4</source>
+        <extracomment>The name a savings schedule is saved or printed under, also its file&apos;s name (so without slashes, colons or * ? &quot; &lt; &gt; |): the deposit, the yearly rate, how often it is compounded (&quot;12 times a year&quot;) and for how long (&quot;10 years&quot;).</extracomment>
+        <translation>預金 %1、年利 %2、%3の複利、期間 %4</translation>
+    </message>
+    <message>
+        <source>Simple interest on %1 at %2 for %3</source>
+        <extracomment>The name a simple-interest schedule is saved or printed under, also its file&apos;s name (so without slashes, colons or * ? &quot; &lt; &gt; |): the principal, the yearly rate and for how long (&quot;10 years&quot;).</extracomment>
+        <translation>%1、年利 %2、期間 %3 の単利</translation>
+    </message>
+    <message>
+        <source>Effective rate of %1 compounded %2</source>
+        <extracomment>The name the table of effective rates is saved or printed under, also its file&apos;s name (so without slashes, colons or * ? &quot; &lt; &gt; |): the nominal rate and how often it is compounded (&quot;12 times a year&quot;).</extracomment>
+        <translation>名目年利 %1、%2の複利の実効年利</translation>
+    </message>
+    <message>
+        <source>Save the Schedule as a PDF</source>
+        <extracomment>The title of the file dialog of &quot;Save as PDF…&quot;.</extracomment>
+        <translation>明細を PDF として保存</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <extracomment>The kind of file the dialog of &quot;Save as PDF…&quot; offers; the &quot;(*.pdf)&quot; stays as it is.</extracomment>
+        <translation>PDF 文書 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The file there before is unchanged.</source>
+        <extracomment>Said after a save that failed, when a file of the chosen name was there before.</extracomment>
+        <translation>元のファイルは無事です。</translation>
+    </message>
+    <message>
+        <source>Saved as “%1” in the folder “%2”.</source>
+        <extracomment>Said when &quot;Save as PDF…&quot; has saved the file: %1 is the file&apos;s name, %2 the name of its folder.</extracomment>
+        <translation>「%1」を「%2」に保存しました。</translation>
+    </message>
+    <message>
+        <source>Not saved: the folder “%1” does not exist.</source>
+        <extracomment>Said when &quot;Save as PDF…&quot; fails: %1 is the name of the folder chosen for the file.</extracomment>
+        <translation>保存できません：フォルダー「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>Not saved: Tallimo may not write in the folder “%1”.</source>
+        <extracomment>Said when &quot;Save as PDF…&quot; fails: %1 is the name of the folder chosen for the file.</extracomment>
+        <translation>保存できません：フォルダー「%1」に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Not saved: the file could not be written whole (the disk may be full, or the file open in another program).</source>
+        <extracomment>Said when &quot;Save as PDF…&quot; fails while writing the file.</extracomment>
+        <translation>保存できません：書き込みに失敗しました（ディスク満杯か使用中）。</translation>
+    </message>
+    <message>
+        <source>The schedule cannot be printed: Tallimo&apos;s printing module is missing.</source>
+        <extracomment>Said when &quot;Print…&quot; cannot open the print dialog: a part of the installed program is missing.</extracomment>
+        <translation>明細を印刷できません。Tallimo の印刷モジュールがありません。</translation>
+    </message>
+    <message>
+        <source>The schedule could not be printed.</source>
+        <extracomment>Said when the printer or the print to a file reports an error.</extracomment>
+        <translation>明細を印刷できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleTexts</name>
     <message>
         <source>No.</source>
@@ -794,6 +899,24 @@ The columns of a simple-interest table: the year, the interest of that year, and
         <source>Without deposits</source>
         <extracomment>In a savings chart with deposits: the balance without them.</extracomment>
         <translation>積立なし</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <extracomment>Button: asks where to save the schedule as a PDF document (the title, totals, chart and every row).</extracomment>
+        <translation>PDF として保存…</translation>
+    </message>
+    <message>
+        <source>Save the schedule as a PDF document, with its chart and every row</source>
+        <translation>明細を、グラフとすべての行を含む PDF 文書として保存します</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <extracomment>Button: opens the print dialog to print the schedule.</extracomment>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <source>Print the schedule, with its chart and every row</source>
+        <translation>明細を、グラフとすべての行を含めて印刷します</translation>
     </message>
 </context>
 </TS>

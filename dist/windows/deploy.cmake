@@ -2,8 +2,8 @@
 # that it and its plugins import, and the DLLs those import in turn, from Qt's folder and the compiler's library
 # folders, with the licence notices of the packages they come from. The imports are read from the files themselves
 # with objdump. A DLL found in none of those folders is one of Windows' own: an API set (api-ms-win-..., which
-# Windows resolves itself) or a system DLL that mingw-w64 knows by its import library. Any other stops the install,
-# so that nothing missing goes unnoticed.
+# Windows resolves itself) or a system DLL (or driver interface, winspool.drv) that mingw-w64 knows by its import
+# library. Any other stops the install, so that nothing missing goes unnoticed.
 #
 # Windows matches DLL names without regard to case; so does the search here.
 cmake_policy(VERSION 3.22)
@@ -21,7 +21,8 @@ foreach(folder IN LISTS folders)
 endforeach()
 
 function(is_windows_own name result)
-    string(REGEX REPLACE "\\.dll$" "" stem "${name}")
+    # A DLL, or a printer driver interface such as winspool.drv, which Qt's printing imports.
+    string(REGEX REPLACE "\\.(dll|drv)$" "" stem "${name}")
     set(own FALSE)
     if(stem MATCHES "^(api|ext)-ms-win-")
         set(own TRUE)

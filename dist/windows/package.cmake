@@ -16,6 +16,9 @@ foreach(plugin IN LISTS tallimo_qt_plugins)
     install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${kind})
     list(APPEND tallimo_plugin_files $<TARGET_FILE:${plugin}>)
 endforeach()
+# Tallimo's own printing module, beside the program (windows/schedule/printing), imports Qt Print Support, which
+# Windows' printing is built into: it is carried because the module imports it.
+list(APPEND tallimo_plugin_files $<TARGET_FILE:tallimo-printing>)
 
 # Qt's translations of its own texts, from Debian's qt6-translations-l10n, which translates the same Qt version: in
 # translations/, where the program's built-in qt.conf tells Qt to look; with that package's licence.

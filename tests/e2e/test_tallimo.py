@@ -95,7 +95,9 @@ SCHEDULE_LINK = (6720, 5430, 1695, 255)
 SCHEDULE_SIZE = (742, 468)
 SCHEDULE_BANNER = (5400, 60, 5400, 400)  # a bare part of the banner, right of the title
 SCHEDULE_TABLE = (240, 2580, 6780, 3630)  # a loan's, under its what-if entries
-SCHEDULE_COPY = (7920, 6390, 1215, 375)
+SCHEDULE_COPY = (4950, 6390, 1215, 375)
+SCHEDULE_SAVE = (6270, 6390, 1950, 375)
+SCHEDULE_PRINT = (8325, 6390, 1215, 375)
 SCHEDULE_CLOSE = (9645, 6390, 1215, 375)
 # ... and its what-if entries: a loan's extra each month and the years to pay it off within, and Use.
 SCHEDULE_EXTRA = (2160, 1545, 1110, 330)
@@ -524,7 +526,8 @@ class TallimoTest(ProgramTest):
         self.reader.act(self.result_field("Balance"), "Schedule…")
         schedule, accessible = self.schedule_window(2)
         # Read as seen: the title and banner, the words above the table, the deposit each month with its caption, the
-        # table, the chart beside it, the note under the table, Copy and Close.
+        # table, the chart beside it, the note under the table, and the buttons beside it: Copy, "Save as PDF…",
+        # "Print…" and Close.
         seen = self.schedule_controls(accessible)
         self.assertEqual([(role, name) for role, name, _ in seen],
                          [("label", "Tallimo Schedule"), ("filler", "Move window"),
@@ -533,7 +536,8 @@ class TallimoTest(ProgramTest):
                           ("label", "Deposit each month"), ("text", "Deposit each month"),
                           ("table", "Schedule"), ("chart", "Chart"),
                           ("label", "Each year's balance is the result for that many years, rounded to the cent."),
-                          ("push button", "Copy"), ("push button", "Close")])
+                          ("push button", "Copy"), ("push button", "Save as PDF…"), ("push button", "Print…"),
+                          ("push button", "Close")])
         self.assertEqual(self.reader.description(seen[7][2]),
                          "The balance year by year, from $ 1,000.00 to $ 1,647.01 over 10 years.")
         self.click(schedule, SCHEDULE_CLOSE)

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
 from test_tallimo import (ABOUT, FIELD, HELP, INVALID_CLOSE, MENU_ENTRY, RESULT, SCHEDULE_CLOSE,  # noqa: E402
-                          SCHEDULE_COPY, SCHEDULE_LINK, Window)
+                          SCHEDULE_COPY, SCHEDULE_LINK, SCHEDULE_PRINT, SCHEDULE_SAVE, Window)
 
 PROGRAM = os.path.abspath(os.environ.get("TALLIMO", "build/app/tallimo"))
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-themes"))
@@ -54,9 +54,10 @@ TEXTS = {
     },
     "schedule": {
         "Label1": ((240, 120, 4935, 300), 0), "Label2": ((240, 660, 10620, 255), 0),
-        "Label3": ((240, 960, 10620, 495), 0), "Label4": ((240, 6330, 7440, 480), 0),
+        "Label3": ((240, 960, 10620, 495), 0), "Label4": ((240, 6270, 4590, 690), 0),
         "Label13": ((240, 1605, 1905, 255), 0),
-        "Button1": (SCHEDULE_COPY, 2), "Button2": (SCHEDULE_CLOSE, 2),
+        "Button1": (SCHEDULE_COPY, 2), "Button3": (SCHEDULE_SAVE, 2), "Button4": (SCHEDULE_PRINT, 2),
+        "Button2": (SCHEDULE_CLOSE, 2),
     },
 }
 HELP_CLOSE = (7800, 90, 375, 375)

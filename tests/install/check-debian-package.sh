@@ -2,12 +2,13 @@
 # Builds the Debian package into a temporary folder and reads it back with dpkg-deb, without installing it: its
 # name and version, the dependencies dpkg-shlibdeps found next to the ones named by hand, and the files it puts
 # under /usr. Then what Debian asks of a package: lintian, Debian's own check, with no error and no warning; the
-# program's hardening (check-hardening.sh); the copyright file in Debian's machine-readable format, saying what the
-# metainfo and the manual page say (check_copyright.py); the changelog and the metainfo's releases at the
-# package's version; and the manual page as `man tallimo` shows it once the package is unpacked.
-#   check-debian-package.sh CPACK BUILD_DIR APP_ID VERSION
+# program's and its printing module's hardening (check-hardening.sh); the copyright file in Debian's machine-readable
+# format, saying what the metainfo and the manual page say (check_copyright.py); the changelog and the metainfo's
+# releases at the package's version; and the manual page as `man tallimo` shows it once the package is unpacked.
+#   check-debian-package.sh CPACK BUILD_DIR APP_ID VERSION PRINTING_MODULE
+# PRINTING_MODULE is the printing module's path from the prefix (lib/x86_64-linux-gnu/tallimo/tallimo-printing.so).
 set -euo pipefail
-cpack=$1 build=$2 id=$3 version=$4
+cpack=$1 build=$2 id=$3 version=$4 module=usr/$5
 here=$(cd "$(dirname "$0")" && pwd)
 
 out=$(mktemp -d)
@@ -34,8 +35,9 @@ fail() {
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is '$(dpkg-deb -f "$deb" Version)'"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-# libqt6widgets6 comes from dpkg-shlibdeps; the others are named by hand.
-for package in libqt6widgets6 fonts-liberation qt6-qpa-plugins qt6-translations-l10n; do
+# libqt6widgets6 comes from dpkg-shlibdeps, and so does libqt6printsupport6, which the printing module links (with
+# Qt's CUPS plugin, by which the print dialog lists the printers); the others are named by hand.
+for package in libqt6widgets6 libqt6printsupport6 fonts-liberation qt6-qpa-plugins qt6-translations-l10n; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends has no $package: $depends"
 done
 
@@ -49,7 +51,7 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 doc=usr/share/doc/tallimo
-for path in ./usr/bin/tallimo ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+for path in ./usr/bin/tallimo ./$module ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/$id.png ./$doc/copyright ./$doc/changelog.gz \
     ./usr/share/man/man1/tallimo.1.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package does not hold $path"
@@ -62,6 +64,10 @@ root=$out/root
 if [ -f "$root/usr/bin/tallimo" ]; then
     file "$root/usr/bin/tallimo" | grep -q ', stripped' || fail "/usr/bin/tallimo is not stripped"
     "$here/check-hardening.sh" "$root/usr/bin/tallimo" || fail "/usr/bin/tallimo is not hardened as Debian builds"
+fi
+if [ -f "$root/$module" ]; then
+    file "$root/$module" | grep -q ', stripped' || fail "/$module is not stripped"
+    "$here/check-hardening.sh" "$root/$module" || fail "/$module is not hardened as Debian builds"
 fi
 
 # lintian: no error and no warning (a warning kept on purpose would be overridden, with its reason, in the package's

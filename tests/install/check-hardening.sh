@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Reads from each program given how it was built, as readelf shows it: what Debian's hardening flags
-# (dpkg-buildflags, tools/hardening.cmake) make of a program, each a check of its own.
+# Reads from each program (or shared module) given how it was built, as readelf shows it: what Debian's hardening
+# flags (dpkg-buildflags, tools/hardening.cmake) make of a program, each a check of its own.
 #   check-hardening.sh PROGRAM... [--fortified PROGRAM...]
-# - position-independent (a DYN file flagged PIE): loaded at a random address at every start;
+# - position-independent (a DYN file flagged PIE): loaded at a random address at every start (a module loaded into a
+#   program is so by being a shared object);
 # - full RELRO: a GNU_RELRO segment, and BIND_NOW, so that every relocation is resolved at start-up and the table
 #   of them then made read-only;
 # - the stack protector: __stack_chk_fail referenced;
@@ -34,8 +35,11 @@ for program in "$@"; do
     # The functions it takes from shared libraries: undefined symbols of the dynamic table, without versions.
     imports=$(readelf --dyn-syms --wide "$program" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
 
-    grep -q 'Type: *DYN' <<<"$header" && grep -q 'FLAGS_1.*\bPIE\b' <<<"$dynamic" ||
-        fail "$name is not position-independent"
+    # A program, which the loader starts (it names its interpreter); a shared module is position-independent as such.
+    if grep -q '\bINTERP\b' <<<"$segments"; then
+        grep -q 'Type: *DYN' <<<"$header" && grep -q 'FLAGS_1.*\bPIE\b' <<<"$dynamic" ||
+            fail "$name is not position-independent"
+    fi
     grep -q '\bGNU_RELRO\b' <<<"$segments" || fail "$name has no GNU_RELRO segment (no RELRO)"
     grep -q '(FLAGS).*\bBIND_NOW\b' <<<"$dynamic" || fail "$name is not linked with BIND_NOW (-z now): partial RELRO"
     grep -qx '__stack_chk_fail' <<<"$imports" || fail "$name references no __stack_chk_fail: no stack protector"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, as `cmake --install build --prefix ~/.local` would, and checks what
-# lands there: the program, the menu entry, the AppStream metainfo, the icon in every size, the copyright file,
-# the changelog and the manual page, and nothing else; that the menu entry and metainfo speak every language the
-# program speaks; and that `man tallimo` finds the page when the prefix's bin is on the PATH, as ~/.local/bin is.
-#   check-install-tree.sh CMAKE BUILD_DIR APP_ID LANGUAGES ICON_SIZE...
-# LANGUAGES is a list separated by commas ("de,fr,pt_BR").
+# lands there: the program and its printing module, the menu entry, the AppStream metainfo, the icon in every size,
+# the copyright file, the changelog and the manual page, and nothing else; that the program looks for the module where
+# it is installed; that the menu entry and metainfo speak every language the program speaks; and that `man tallimo`
+# finds the page when the prefix's bin is on the PATH, as ~/.local/bin is.
+#   check-install-tree.sh CMAKE BUILD_DIR APP_ID LANGUAGES PRINTING_MODULE PRINTING_FOLDER ICON_SIZE...
+# LANGUAGES is a list separated by commas ("de,fr,pt_BR"); PRINTING_MODULE is the module's path from the prefix,
+# PRINTING_FOLDER its folder's from the program's.
 set -euo pipefail
-cmake=$1 build=$2 id=$3
+cmake=$1 build=$2 id=$3 module=$5 module_folder=$6
 IFS=, read -r -a languages <<<"$4"
-shift 4
+shift 6
 sizes=("$@")
 
 prefix=$(mktemp -d)
@@ -25,7 +27,8 @@ fail() {
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
 page=share/man/man1/tallimo.1.gz
-expected=(bin/tallimo "$desktop" "$metainfo" share/doc/tallimo/copyright share/doc/tallimo/changelog.gz "$page")
+expected=(bin/tallimo "$module" "$desktop" "$metainfo" share/doc/tallimo/copyright share/doc/tallimo/changelog.gz
+    "$page")
 for n in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${n}x${n}/apps/$id.png")
 done
@@ -35,6 +38,13 @@ if ! diff <(printf '%s\n' "${expected[@]}" | sort) <(find . -type f -printf '%P\
 fi
 
 [ -x bin/tallimo ] || fail "bin/tallimo is not an executable"
+# The program loads its printing module from its own folder's PRINTING_FOLDER, which must lead to where it lies. The
+# path is in the program as Qt keeps its texts, in UTF-16.
+module_name=$(basename "$module")
+strings -e l bin/tallimo | grep -qxF "$module_folder/$module_name" ||
+    fail "bin/tallimo does not look for $module_folder/$module_name"
+[ "$(realpath -m "bin/$module_folder/$module_name")" = "$(realpath -m "$module")" ] ||
+    fail "bin/$module_folder/$module_name is not $module"
 
 if [ -f "$desktop" ]; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"

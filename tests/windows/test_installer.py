@@ -48,7 +48,9 @@ class InstallerTest(unittest.TestCase):
 
         folder = self.prefix.drive_c("Program Files", "Tallimo")
         installed = self.files_under(folder)
-        for needed in ("tallimo.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
+        # The printing module, and Qt Print Support, which only it imports.
+        for needed in ("tallimo.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "tallimo-printing.dll",
+                       "Qt6PrintSupport.dll",
                        os.path.join("platforms", "qwindows.dll"), os.path.join("translations", "qtbase_de.qm"),
                        os.path.join("translations", "qtbase_ja.qm"), "Uninstall.exe"):
             self.assertIn(needed, installed)

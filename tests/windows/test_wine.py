@@ -24,15 +24,17 @@ sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 
 from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
 from test_tallimo import (ABOUT, BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, LOAN, MENU_ENTRY, RESULT,  # noqa: E402
-                          SCHEDULE_BANNER, SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_EXTRA, SCHEDULE_LINK, SCHEDULE_SIZE,
-                          SCROLL_DOWN, SCROLL_UP, ProgramTest, Window, pixels)
+                          SCHEDULE_BANNER, SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_EXTRA, SCHEDULE_LINK, SCHEDULE_SAVE,
+                          SCHEDULE_SIZE, SCROLL_DOWN, SCROLL_UP, ProgramTest, Window, pixels)
 from wine import Prefix, windows_path  # noqa: E402
 
 ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/win64/tallimo-1.0-windows-x86_64.zip"))
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/win64/tests/e2e-wine"))
 DEADLINE_SECONDS = int(os.environ.get("TALLIMO_E2E_DEADLINE", "1080"))
-# The Linux build's calc-cases: the tables as the Linux program copies them.
+# The Linux build's calc-cases: the tables as the Linux program copies them; and its tallimo-schedule-pdf: the
+# schedule's PDF as the Linux program saves it.
 LINUX_CALC_CASES = os.environ.get("TALLIMO_LINUX_CALC_CASES", "build/tests/calc-cases/calc-cases")
+LINUX_SCHEDULE_PDF = os.environ.get("TALLIMO_LINUX_SCHEDULE_PDF") or "build/tests/tallimo-schedule-pdf"
 
 INTERNATIONAL = r"HKCU\Control Panel\International"
 DESKTOP = r"HKCU\Control Panel\Desktop"
@@ -63,6 +65,14 @@ def linux_table(entry, fields, entries=None):
                              timeout=60).stdout.rstrip("\n")
     plain = written.split("\t")[1]
     return plain.encode().decode("unicode_escape")
+
+
+def pdf_text(pdf):
+    """A PDF's text as pdftotext reads it off its pages, each line's runs of spaces made one: what two documents of
+    the same schedule share, wherever a reader's layout puts the spaces between the columns."""
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True, check=True,
+                          timeout=60).stdout
+    return [" ".join(line.split()) for line in text.splitlines()]
 
 
 class WineDesktop(Desktop):
@@ -325,6 +335,42 @@ class WineTest(ProgramTest):
         moved = (start[0] - 100, start[1] - 50)
         wait_for(lambda: schedule.origin() == moved, 20, f"the schedule to move to {moved}")
         self.shot("schedule dragged")
+        self.click(schedule, SCHEDULE_CLOSE)
+        self.wait_for_windows(1)
+        self.exit()
+
+    def test_the_schedule_saves_a_pdf_whose_text_is_the_linux_one(self):
+        self.assertEqual(self.calculate(4, LOAN), "$ 1,199.10")
+        self.click(self.window, SCHEDULE_LINK)
+        schedule = self.other_window(2)
+        self.steady(schedule, [SCHEDULE_SAVE, SCHEDULE_CLOSE], "schedule")
+        self.click(schedule, SCHEDULE_SAVE)
+        # Windows' own file dialog (Wine's), proposing the schedule's name in its field, which has the keyboard.
+        dialog = Window(self.desktop, wait_for(
+            lambda: next((i for i in self.wait_for_windows(3) if i not in (self.window.id, schedule.id)), None),
+            30, "the file dialog"))
+        self.desktop.xdotool("windowfocus", "--sync", dialog.id)
+        # The field's whole text, selected from its start to its end, copied and then typed over.
+        def copied():
+            self.desktop.xdotool("key", "Home", "shift+End", "ctrl+c")
+            text = self.clipboard()
+            return text if text.startswith("Loan") else None
+
+        proposed = wait_for(copied, 30, "the proposed name on the clipboard")
+        self.shot("file dialog")
+        self.assertEqual(proposed, "Loan 200,000 at 6 % over 360 payments.pdf")
+        saved = os.path.join(self.folder, "schedule.pdf")
+        self.desktop.type(windows_path(saved))
+        self.desktop.xdotool("key", "Return")
+        self.wait_for_windows(2)
+        wait_for(lambda: os.path.isfile(saved) and os.path.getsize(saved) > 0, 30, "the PDF to be written")
+        self.shot("saved")
+        linux = os.path.join(self.folder, "linux.pdf")
+        subprocess.run([LINUX_SCHEDULE_PDF, "4", *LOAN, linux], env={**os.environ, "LC_ALL": "en_US.UTF-8"},
+                       capture_output=True, check=True, timeout=120)
+        windows_text, linux_text = pdf_text(saved), pdf_text(linux)
+        self.assertTrue(any(line.endswith("Page 1 of 9") for line in windows_text), windows_text[:60])
+        self.assertEqual(windows_text, linux_text)
         self.click(schedule, SCHEDULE_CLOSE)
         self.wait_for_windows(1)
         self.exit()

@@ -1,12 +1,14 @@
 // Takes the README's screenshots of Tallimo's windows, driven as a user would drive them:
 //   tallimo-screenshots <folder> [--dark] [--language <language>]
 // writes main-window.png (Compound Interest with a result), schedule.png (the schedule of a 200,000 loan at 6 % over
-// 360 payments), schedule-extra.png (the same with 200 more each month, and asked to be paid off within 20 years),
-// invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so on, under the
-// palette of a dark desktop theme; with --language de, main-window-de.png and so on, in that language (one of the
-// translations, as their files name them).
+// 360 payments), schedule-page.png (the first page of its PDF, as "Save as PDF…" writes it and a PDF reader shows it:
+// pdftoppm, from poppler-utils), schedule-extra.png (the same with 200 more each month, and asked to be paid off
+// within 20 years), invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so on, under the
+// palette of a dark desktop theme (the PDF's page is the same on paper, and not taken again); with --language de,
+// main-window-de.png and so on, in that language (one of the translations, as their files name them).
 
 #include "form1.h"
+#include "frmschedule.h"
 #include "label.h"
 #include "textfield.h"
 #include "translation.h"
@@ -15,6 +17,8 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -55,6 +59,25 @@ bool save(QWidget *window, const QDir &folder, const QString &fileName)
     if (window && window->grab().save(path))
         return true;
     QTextStream(stderr) << "tallimo-screenshots: cannot write " << path << '\n';
+    return false;
+}
+
+// The first page of the schedule's PDF, as a PDF reader shows it at 96 dots an inch.
+bool savePage(const frmSchedule *schedule, const QDir &folder, const QString &fileName)
+{
+    QTemporaryDir temporary;
+    QFile pdf(temporary.filePath(QStringLiteral("schedule.pdf")));
+    const QString path = folder.filePath(fileName);
+    if (schedule && pdf.open(QIODevice::WriteOnly) && schedule->document().writePdf(&pdf)) {
+        pdf.close();
+        const QString stem = path.chopped(QStringLiteral(".png").size());
+        if (QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               QStringLiteral("-singlefile"), pdf.fileName(), stem}) == 0)
+            return true;
+    }
+    QTextStream(stderr) << "tallimo-screenshots: cannot write " << path << " (is poppler-utils installed?)\n";
     return false;
 }
 
@@ -103,6 +126,9 @@ int main(int argc, char *argv[])
     click(form->control<Label>(QStringLiteral("Label15")));
     QWidget *schedule = openWindow("frmSchedule");
     saved = save(schedule, folder, QLatin1String("schedule") + png) && saved;
+    if (!dark)
+        saved = savePage(qobject_cast<frmSchedule *>(schedule), folder, QLatin1String("schedule-page") + png) && saved;
+
     // What 200 more each month changes, and what it takes to be done in 20 years.
     if (schedule) {
         schedule->findChild<TextField *>(QStringLiteral("Text1"))->setText(QStringLiteral("200"));

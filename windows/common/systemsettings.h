@@ -2,6 +2,7 @@
 
 #include "regionalsettings.h"
 
+#include <QPageSize>
 #include <QString>
 
 class QLocale;
@@ -38,3 +39,8 @@ calc::RegionalSettings regionalSettingsFrom(const PanelNumberFormat &format);
 // The settings of the user's own number format: on Windows those chosen in the regional settings of the Control
 // Panel; elsewhere those of the user's locale (LC_ALL, LC_NUMERIC or LANG).
 calc::RegionalSettings systemRegionalSettings();
+
+// The paper of the user's region: Letter where the region uses it (the United States, Canada, Mexico and others),
+// A4 elsewhere. On Windows the paper chosen in the Control Panel's regional settings; elsewhere the paper of the
+// user's locale (LC_PAPER, or LC_ALL or LANG).
+QPageSize::PageSizeId systemPaperSize();

@@ -27,3 +27,9 @@ calc::RegionalSettings systemRegionalSettings()
         userLocaleValue(LOCALE_INEGNUMBER),
     });
 }
+
+QPageSize::PageSizeId systemPaperSize()
+{
+    // The paper as a printer driver numbers it: 1 is Letter, 9 A4.
+    return userLocaleValue(LOCALE_IPAPERSIZE) == QLatin1String("1") ? QPageSize::Letter : QPageSize::A4;
+}

@@ -9,6 +9,7 @@
 #include "readability.h"
 #include "schedulechart.h"
 #include "schedulemodel.h"
+#include "scheduleoutput.h"
 #include "schedulescrollbar.h"
 #include "scheduletexts.h"
 #include "systemsettings.h"
@@ -87,7 +88,8 @@ frmSchedule::frmSchedule()
              appearance::arial(12, Weight::Bold));
     addLabel(QStringLiteral("Label2"), {240, 660, 10620, 255}, QString(), appearance::arial(9.75, Weight::Bold));
     addLabel(QStringLiteral("Label3"), {240, 960, 10620, 495}, QString(), appearance::arial(9));
-    addLabel(QStringLiteral("Label4"), {240, 6330, 7440, 480}, QString(), appearance::arial(9));
+    // The line on how the table is made, or what became of a save or a print, beside the buttons: up to three lines.
+    addLabel(QStringLiteral("Label4"), {240, tableBottom + 60, 4590, 690}, QString(), appearance::arial(9));
 
     twips::place(m_table, {240, 1560, 6780, tableBottom - 1560});
     m_table->setHorizontalHeader(new ScheduleHeader(m_table));
@@ -115,20 +117,32 @@ frmSchedule::frmSchedule()
     //: What assistive technology calls the chart beside the table.
     m_chart->setAccessibleName(tr("Chart"));
 
+    // The buttons in a row at the right, each wide enough for its longest translation.
     //: Button: puts the whole table on the clipboard.
     auto *copy = new Button(QStringLiteral("Button1"), tr("Copy"), client());
-    twips::place(copy, {7920, 6390, 1215, 375});
+    twips::place(copy, {4950, 6390, 1215, 375});
     copy->setToolTip(tr("Copy the whole table, to paste into a spreadsheet"));
+    //: Button: asks where to save the schedule as a PDF document (the title, totals, chart and every row).
+    auto *save = new Button(QStringLiteral("Button3"), tr("Save as PDF…"), client());
+    twips::place(save, {6270, 6390, 1950, 375});
+    save->setToolTip(tr("Save the schedule as a PDF document, with its chart and every row"));
+    //: Button: opens the print dialog to print the schedule.
+    auto *printButton = new Button(QStringLiteral("Button4"), tr("Print…"), client());
+    twips::place(printButton, {8325, 6390, 1215, 375});
+    printButton->setToolTip(tr("Print the schedule, with its chart and every row"));
     //: Button: closes the window.
     auto *closeButton = new Button(QStringLiteral("Button2"), tr("Close"), client());
     twips::place(closeButton, {9645, 6390, 1215, 375});
     connect(copy, &Button::clicked, this, &frmSchedule::copyTable);
+    connect(save, &Button::clicked, this, &frmSchedule::askAndSave);
+    connect(printButton, &Button::clicked, this, &frmSchedule::print);
     connect(closeButton, &Button::clicked, this, &QWidget::close);
     connect(m_entries, &WhatIfEntries::edited, this, &frmSchedule::showWhatIf);
 
     // Read as seen: the title, the banner, then the window from the top; the table before the chart beside it.
     setReadingGroups({{QStringLiteral("Label1")}, {QStringLiteral("Image1")}});
-    stackBackToFront({"Image1", "Label1", "Label2", "Label3", "Table1", "Chart1", "Label4", "Button1", "Button2"});
+    stackBackToFront({"Image1", "Label1", "Label2", "Label3", "Table1", "Chart1", "Label4", "Button1", "Button3",
+                      "Button4", "Button2"});
 
     auto *drag = new WindowDrag(this);
     drag->addHandle(banner);
@@ -144,13 +158,16 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     m_result = result;
     m_outdated = false;
     m_heading = ScheduleTexts(m_settings).heading(kind, fields);
+    m_fields = fields;
     showHeading();
 
     // The table and chart start under the entries the calculator has. Tab goes through the entries as they are
-    // seen, then to the table, Copy and Close.
+    // seen, then to the table, Copy, "Save as PDF…", "Print…" and Close.
     if (m_entries->showFor(m_agreed)) {
         QList<QWidget *> order = m_entries->tabOrder();
-        order << m_table << control<QWidget>(QStringLiteral("Button1")) << control<QWidget>(QStringLiteral("Button2"));
+        order << m_table;
+        for (const char *button : {"Button1", "Button3", "Button4", "Button2"})
+            order << control<QWidget>(QLatin1String(button));
         for (qsizetype i = 1; i < order.size(); ++i)
             setTabOrder(order[i - 1], order[i]);
     }
@@ -217,7 +234,10 @@ void frmSchedule::showTable()
                       marked);
     m_table->setVisible(!refused);
     m_chart->setVisible(!refused);
-    control<Button>(QStringLiteral("Button1"))->setEnabled(!refused);
+    for (const char *button : {"Button1", "Button3", "Button4"}) {
+        control<Button>(QLatin1String(button))->setEnabled(!refused);
+        control<Button>(QLatin1String(button))->setAccessibleDescription(QString());
+    }
 
     fitColumns();
     m_table->verticalScrollBar()->setValue(scrolled);
@@ -442,6 +462,63 @@ void frmSchedule::copyTable()
 {
     if (!shownRefused())
         QGuiApplication::clipboard()->setText(tableText());
+}
+
+ScheduleDocument frmSchedule::document() const
+{
+    ScheduleDocument document;
+    document.name = ScheduleOutput::documentName(m_schedule.kind, m_fields, m_settings, m_schedule.extras.any());
+    document.title = control<Label>(QStringLiteral("Label1"))->text();
+    document.heading = m_heading;
+    document.totals = control<Label>(QStringLiteral("Label3"))->text();
+    document.chart = m_chart->panels();
+    document.chartDescription = m_chart->accessibleDescription();
+    document.settings = m_settings;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        document.columns.append(m_model->headerData(column, Qt::Horizontal).toString());
+    document.rows.reserve(m_model->rowCount());
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < m_model->columnCount(); ++column)
+            cells.append(m_model->text(row, column));
+        document.rows.append(cells);
+    }
+    document.markedRow = m_model->markedRow();
+    document.note = ScheduleTexts::note(m_schedule.kind);
+    document.made = QDate::currentDate();
+    return document;
+}
+
+void frmSchedule::askAndSave()
+{
+    if (shownRefused())
+        return;
+    const QString path = ScheduleOutput::askWhereToSave(
+        this, ScheduleOutput::proposedPath(ScheduleDocument::fileName(document().name, QStringLiteral(".pdf"))));
+    if (!path.isEmpty())
+        saveAsPdf(path);
+}
+
+void frmSchedule::saveAsPdf(const QString &path)
+{
+    if (!shownRefused())
+        tell(QStringLiteral("Button3"), ScheduleOutput::save(document(), path));
+}
+
+void frmSchedule::print()
+{
+    if (shownRefused())
+        return;
+    if (const QString failure = ScheduleOutput::print(this, document()); !failure.isEmpty())
+        tell(QStringLiteral("Button4"), failure);
+}
+
+void frmSchedule::tell(const QString &button, const QString &outcome)
+{
+    // Under the table, in the note's place; and as the description of the button, to which the keyboard comes back
+    // from the dialog, so that a screen reader says it there.
+    control<Label>(QStringLiteral("Label4"))->setText(outcome);
+    control<Button>(button)->setAccessibleDescription(outcome);
 }
 
 void frmSchedule::followSystemColors()

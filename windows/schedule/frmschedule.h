@@ -4,15 +4,17 @@
 // words; under them, for a loan or savings, what-if entries (an extra each month, a one-time extra, the years to pay
 // the loan off within, a deposit each month) that change the table as they are typed; then the table, payment by
 // payment or year by year, with a chart beside it and a line on how the table is made; Copy puts the whole table on
-// the clipboard for a spreadsheet, and Close closes the window. It follows the main window: each new result replaces
-// its contents, and while the result field asks to be clicked again the window says that its figures belong to the
-// last result. Entries that make no sensible table get a sentence instead. The keyboard goes from the what-if
-// entries to the table (whose cells the arrow keys walk through), then to Copy and Close.
+// the clipboard for a spreadsheet, "Save as PDF…" and "Print…" make a document of what the window shows
+// (ScheduleDocument), and Close closes the window. It follows the main window: each new result replaces its
+// contents, and while the result field asks to be clicked again the window says that its figures belong to the last
+// result. Entries that make no sensible table get a sentence instead. The keyboard goes from the what-if entries to
+// the table (whose cells the arrow keys walk through), then to Copy, "Save as PDF…", "Print…" and Close.
 
 #include "calculation.h"
 #include "framelesswindow.h"
 #include "schedule.h"
 #include "schedulechart.h"
+#include "scheduledocument.h"
 
 class QTableView;
 class ScheduleModel;
@@ -35,11 +37,21 @@ public:
     // numbers. Empty when the entries make no table.
     QString tableText() const;
 
+    // The document that "Save as PDF…" and "Print…" make: what the window shows, made today.
+    ScheduleDocument document() const;
+    // Writes the document to the path as a PDF, as "Save as PDF…" does once its dialog is answered, and says under
+    // the table where it was saved or why it was not. Entries that make no table make no document.
+    void saveAsPdf(const QString &path);
+
 protected:
     void followSystemColors() override;
 
 private:
     void copyTable();
+    void askAndSave();
+    void print();
+    // Says what became of a save or a print, by the button that asked for it.
+    void tell(const QString &button, const QString &outcome);
     void showHeading();
     // Shows the table with what the what-if entries now say.
     void showWhatIf();
@@ -57,6 +69,8 @@ private:
     QString m_problem;
     calc::RegionalSettings m_settings;
     QString m_heading;
+    // The main window's fields the table is calculated from, which the document is named by.
+    QStringList m_fields;
     QString m_result;
     bool m_outdated = false;
     ScheduleModel *m_model;

@@ -4,6 +4,7 @@
 #include "numbers.h"
 
 #include <QAccessibleWidget>
+#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,12 +76,12 @@ void ScheduleChart::setPanels(QList<Panel> panels, const calc::RegionalSettings 
     update();
 }
 
-QString ScheduleChart::axisText(double value, double step, Unit unit) const
+QString ScheduleChart::axisText(double value, double step, Unit unit, const calc::RegionalSettings &settings)
 {
     if (unit == Unit::Dollars)
-        return QString::fromStdString(calc::formatUnits(std::llround(value), 0, m_settings, "$ "));
+        return QString::fromStdString(calc::formatUnits(std::llround(value), 0, settings, "$ "));
     const int decimals = step >= 1 ? 0 : std::min(4, int(std::ceil(-std::log10(step))));
-    return QString::fromStdString(calc::formatFixed(value, decimals, m_settings, "", " %"));
+    return QString::fromStdString(calc::formatFixed(value, decimals, settings, "", " %"));
 }
 
 void ScheduleChart::paintEvent(QPaintEvent *)
@@ -88,27 +89,43 @@ void ScheduleChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), white);
     m_drawnWords.clear();
-    if (m_panels.isEmpty())
+    paint(painter, rect(), m_panels, m_settings, &m_drawnWords);
+}
+
+void ScheduleChart::paint(QPainter &painter, const QRectF &area, const QList<Panel> &panels,
+                          const calc::RegionalSettings &settings, QList<DrawnWords> *drawnWords)
+{
+    if (panels.isEmpty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     constexpr qreal gap = 10;
-    const qreal height = (this->height() - gap * (m_panels.size() - 1)) / m_panels.size();
-    for (qsizetype i = 0; i < m_panels.size(); ++i)
-        paintPanel(painter, QRectF(0, i * (height + gap), width(), height), m_panels[i]);
+    const qreal height = (area.height() - gap * (panels.size() - 1)) / panels.size();
+    for (qsizetype i = 0; i < panels.size(); ++i)
+        paintPanel(painter, QRectF(area.left(), area.top() + i * (height + gap), area.width(), height), panels[i],
+                   settings, drawnWords);
 }
 
-void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel &panel) const
+void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel &panel,
+                               const calc::RegionalSettings &settings, QList<DrawnWords> *drawnWords)
 {
+    QList<DrawnWords> unkept;
+    QList<DrawnWords> &words = drawnWords ? *drawnWords : unkept;
     // The pixels drawn on: the screen's, or an image's that the chart is rendered into (the painter's device is then
-    // still the widget).
+    // still the widget). A page (a PDF or a printer) has none to lay edges on: there they are kept to a hundredth.
     const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : painter.device();
-    const DevicePixels device(target->devicePixelRatioF());
+    const bool onPage = dynamic_cast<const QPagedPaintDevice *>(painter.device());
+    const DevicePixels device(onPage ? 100 : target->devicePixelRatioF());
     const QColor text = appearance::readableText(appearance::SystemColor::ButtonText, {white});
-    // The fonts of the window's own texts, which are drawn already: 9 points, and 9.75 bold for the title.
-    const QFont small = appearance::arial(9);
-    const QFont title = appearance::arial(9.75, appearance::Weight::Bold);
-    const QFontMetricsF metrics(small, this);
-    const QFontMetricsF titleMetrics(title, this);
+    // The fonts of the window's own texts, which are drawn already: 9 points, and 9.75 bold for the title. On a page
+    // they are measured as the font is designed, unhinted, as the same on every system as the document's own.
+    QFont small = appearance::arial(9);
+    QFont title = appearance::arial(9.75, appearance::Weight::Bold);
+    if (onPage) {
+        small.setHintingPreference(QFont::PreferNoHinting);
+        title.setHintingPreference(QFont::PreferNoHinting);
+    }
+    const QFontMetricsF metrics(small, painter.device());
+    const QFontMetricsF titleMetrics(title, painter.device());
 
     // The title at the left, the parts' names with their colours at the right, or on a line of their own under the
     // title where the two do not fit side by side.
@@ -116,8 +133,8 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     painter.setFont(title);
     painter.drawText(QRectF(box.left(), box.top(), box.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
                      panel.title);
-    m_drawnWords.append({panel.title, QRectF(box.left(), box.top(), titleMetrics.horizontalAdvance(panel.title),
-                                             titleMetrics.height())});
+    words.append({panel.title,
+                  QRectF(box.left(), box.top(), titleMetrics.horizontalAdvance(panel.title), titleMetrics.height())});
     painter.setFont(small);
     const qreal square = std::round(metrics.ascent() * 0.7);
     // The names of the parts, each after a square of its colour, and of the value to compare with, after a short
@@ -176,7 +193,7 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
                 painter.drawLine(QPointF(left, y), QPointF(left + dashes, y));
                 painter.setPen(text);
             }
-            m_drawnWords.append({entry->name, QRectF(left, legendTop, right - left, titleMetrics.height())});
+            words.append({entry->name, QRectF(left, legendTop, right - left, titleMetrics.height())});
             right = left - 10;
         }
         legendTop += titleMetrics.height();
@@ -209,7 +226,8 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
 
     qreal labelWidth = 0;
     for (int i = 0; i <= steps; ++i)
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(axisText(floor + i * step, step, panel.unit)));
+        labelWidth =
+            std::max(labelWidth, metrics.horizontalAdvance(axisText(floor + i * step, step, panel.unit, settings)));
     const QRectF plot(QPointF(box.left() + labelWidth + 6, headTop + 6),
                       QPointF(box.right() - 2, box.bottom() - metrics.height() - 4));
     const auto yOf = [&](double value) { return plot.bottom() - (value - floor) / (top - floor) * plot.height(); };
@@ -222,7 +240,7 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(text);
         painter.drawText(QRectF(box.left(), y - metrics.height() / 2, labelWidth, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, axisText(value, step, panel.unit));
+                         Qt::AlignRight | Qt::AlignVCenter, axisText(value, step, panel.unit, settings));
     }
 
     const int points = int(panel.values.size());

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class QPainter;
+class QRectF;
 
 class ScheduleChart final : public QWidget {
     Q_OBJECT
@@ -54,6 +55,12 @@ public:
     };
     const QList<DrawnWords> &drawnWords() const { return m_drawnWords; }
 
+    // Paints the panels one above the other into the area, as the chart paints itself: on the widget, an image or a
+    // document's page. Words are measured on the painter's device; the words drawn, with their room, are added to
+    // drawnWords when it is given.
+    static void paint(QPainter &painter, const QRectF &area, const QList<Panel> &panels,
+                      const calc::RegionalSettings &settings, QList<DrawnWords> *drawnWords = nullptr);
+
     // Points beyond this many are drawn as areas rather than bars.
     static constexpr int mostBars = 60;
 
@@ -61,10 +68,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintPanel(QPainter &painter, const QRectF &box, const Panel &panel) const;
-    QString axisText(double value, double step, Unit unit) const;
+    static void paintPanel(QPainter &painter, const QRectF &box, const Panel &panel,
+                           const calc::RegionalSettings &settings, QList<DrawnWords> *drawnWords);
+    static QString axisText(double value, double step, Unit unit, const calc::RegionalSettings &settings);
 
     QList<Panel> m_panels;
     calc::RegionalSettings m_settings;
-    mutable QList<DrawnWords> m_drawnWords;
+    QList<DrawnWords> m_drawnWords;
 };

@@ -28,6 +28,7 @@ public:
     QString text(int row, int column) const;
     // The font of the view, which a marked row shows in bold.
     void setFont(const QFont &font);
+    int markedRow() const { return m_markedRow; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
