@@ -8,8 +8,6 @@
 #include <QColor>
 #include <QList>
 
-class QWidget;
-
 namespace readability {
 
 // The smallest contrast ratio at which a text counts as readable (WCAG 2, level AA, for text of ordinary size).
@@ -26,9 +24,5 @@ bool readableOn(const QColor &text, const QList<QColor> &backgrounds);
 
 // The system's colour when it can be read on every one of the backgrounds, otherwise the light palette's colour.
 QColor readableText(const QColor &system, const QColor &light, const QList<QColor> &backgrounds);
-
-// The colours that show behind a control of a window: its own background when it fills one, otherwise those of the
-// pictures and filled labels below it, down to the window's client area, where they overlap it.
-QList<QColor> colorsBehind(QWidget *control);
 
 } // namespace readability

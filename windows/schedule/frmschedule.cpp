@@ -31,11 +31,6 @@ using calc::CalculatorKind;
 namespace {
 
 const QColor white(0xFF, 0xFF, 0xFF);
-// The chart's parts, the design's own colours, each readable on white (3:1 or more).
-const QColor interestOrange(0xB3, 0x47, 0x00);
-const QColor principalBlue(0x3C, 0x5F, 0x85);
-const QColor balanceBlue(0x61, 0x93, 0xC5);
-const QColor depositGreen(0x3B, 0x7D, 0x4F);
 
 // The table and the chart start under the what-if entries and end above the note.
 constexpr int tableBottom = 6210;
@@ -250,89 +245,6 @@ void frmSchedule::showTable()
     m_chart->setAccessibleDescription(refused ? QString() : words.chartDescription(m_agreed, m_schedule));
 }
 
-QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
-{
-    // A loan's balance and each year's payments, savings year by year, or the rates side by side.
-    const CalculatorKind kind = m_schedule.kind;
-    QList<ScheduleChart::Panel> panels;
-    const auto dollars = [](calc::Cents cents) { return double(cents) / 100; };
-    const bool extras = m_schedule.extras.any();
-    if (!m_schedule.payments.empty()) {
-        //: A loan's chart: what is still owed at the end of each year.
-        ScheduleChart::Panel balance(tr("Balance at each year's end", "loan"), {{tr("Balance", "loan"), balanceBlue}});
-        //: A loan's chart: each year's payments, split into the part that repays the loan and the interest.
-        ScheduleChart::Panel payments(tr("Each year's payments"), {{tr("Principal", "repaid"), principalBlue},
-                                                                   {tr("Interest", "loan"), interestOrange}});
-        // With extras the years are those of the loan as agreed, its balance drawn behind the new one, so that the
-        // years it ends sooner stand empty.
-        const std::vector<calc::LoanYear> years = calc::loanYears(m_schedule);
-        const std::vector<calc::LoanYear> agreed = extras ? calc::loanYears(m_agreed) : years;
-        if (extras)
-            //: In a loan's chart with extra payments: the balance of the loan as agreed, without them.
-            balance.referenceName = tr("As agreed");
-        for (size_t i = 0; i < agreed.size(); ++i) {
-            const QString label = QString::fromStdString(calc::formatCount(agreed[i].year, m_settings));
-            const calc::LoanYear year = i < years.size() ? years[i] : calc::LoanYear{agreed[i].year, 0, 0, 0};
-            balance.labels.append(label);
-            balance.values.append(QList<double>{dollars(year.balance)});
-            if (extras)
-                balance.reference.append(dollars(agreed[i].balance));
-            payments.labels.append(label);
-            payments.values.append(QList<double>{dollars(year.principal), dollars(year.interest)});
-        }
-        panels = {balance, payments};
-    } else if (!m_schedule.years.empty() && extras) {
-        // The principal, the deposits and the interest to each year's end, and the balance without the deposits.
-        ScheduleChart::Panel growth(tr("Balance at each year's end", "savings"),
-                                    {{tr("Principal", "deposit"), principalBlue},
-                                     //: A part of a savings chart: the deposits made each month, to date.
-                                     {tr("Deposits"), depositGreen},
-                                     {tr("Interest", "savings"), interestOrange}});
-        //: In a savings chart with deposits: the balance without them.
-        growth.referenceName = tr("Without deposits");
-        calc::Cents deposits = 0;
-        for (size_t i = 0; i < m_schedule.years.size(); ++i) {
-            const calc::YearEnd &year = m_schedule.years[i];
-            deposits += year.deposits;
-            growth.labels.append(QString::fromStdString(calc::formatCount(year.year, m_settings)));
-            growth.values.append(QList<double>{dollars(m_schedule.start), dollars(deposits),
-                                               dollars(year.balance - m_schedule.start - deposits)});
-            growth.reference.append(dollars(m_agreed.years[i].balance));
-        }
-        panels = {growth};
-    } else if (!m_schedule.years.empty()) {
-        //: A savings chart: the deposit with its interest at the end of each year.
-        const QString balanceTitle = tr("Balance at each year's end", "savings");
-        //: A simple-interest chart: the principal and the interest to date at the end of each year.
-        const QString totalTitle = tr("Total at each year's end");
-        ScheduleChart::Panel growth(
-            kind == CalculatorKind::CompoundInterest ? balanceTitle : totalTitle,
-            //: The parts of a savings chart: the deposit, and the interest earned on it.
-            {{tr("Principal", "deposit"), principalBlue}, {tr("Interest", "savings"), interestOrange}});
-        for (const calc::YearEnd &year : m_schedule.years) {
-            growth.labels.append(QString::fromStdString(calc::formatCount(year.year, m_settings)));
-            growth.values.append(QList<double>{dollars(m_schedule.start), dollars(year.balance - m_schedule.start)});
-        }
-        panels = {growth};
-    } else if (!m_schedule.rates.empty()) {
-        //: The chart of the effective rate of one nominal rate, compounded 1, 2, 4, 12, 52 and 365 times a year and
-        //: continuously.
-        ScheduleChart::Panel rates(tr("Effective rate by compoundings"), {{tr("Effective Rate"), principalBlue}});
-        rates.unit = ScheduleChart::Unit::Percent;
-        rates.markedPoint = marked;
-        rates.markedColour = interestOrange;
-        for (const calc::CompoundingRate &row : m_schedule.rates) {
-            //: Under the bar of the continuously compounded rate, where the others have their number of
-            //: compoundings per year: the sign of infinity.
-            rates.labels.append(row.continuous ? tr("∞")
-                                               : QString::fromStdString(calc::formatCount(row.perYear, m_settings)));
-            rates.values.append(QList<double>{row.ratePercent});
-        }
-        panels = {rates};
-    }
-    return panels;
-}
-
 void frmSchedule::fitColumns()
 {
     // Every column shares the width, but a loan's payment number, which needs less; or, where a column needs more
@@ -541,7 +453,7 @@ void frmSchedule::followSystemColors()
         const QColor highlight = system.color(group, QPalette::Highlight);
         const QColor highlighted = system.color(group, QPalette::HighlightedText);
         const bool readable = readability::readableOn(highlighted, {highlight});
-        table.setColor(group, QPalette::Highlight, readable ? highlight : principalBlue);
+        table.setColor(group, QPalette::Highlight, readable ? highlight : chartcolours::principalBlue);
         table.setColor(group, QPalette::HighlightedText, readable ? highlighted : white);
     }
     m_table->setPalette(table);

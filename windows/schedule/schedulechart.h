@@ -17,6 +17,14 @@
 class QPainter;
 class QRectF;
 
+// The chart's parts, the design's own colours, each readable on white (3:1 or more).
+namespace chartcolours {
+inline const QColor interestOrange(0xB3, 0x47, 0x00);
+inline const QColor principalBlue(0x3C, 0x5F, 0x85);
+inline const QColor balanceBlue(0x61, 0x93, 0xC5);
+inline const QColor depositGreen(0x3B, 0x7D, 0x4F);
+} // namespace chartcolours
+
 class ScheduleChart final : public QWidget {
     Q_OBJECT
 

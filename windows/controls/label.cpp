@@ -1,7 +1,7 @@
 #include "label.h"
 
 #include "accessibility.h"
-#include "readability.h"
+#include "colorsbehind.h"
 
 #include <QImage>
 #include <QMenu>
