@@ -193,6 +193,7 @@ private slots:
     void aCancelledSaveWritesNothing();
     void aFailedSaveSaysWhyAndKeepsTheFile_data();
     void aFailedSaveSaysWhyAndKeepsTheFile();
+    void aLongNameLosesItsMiddleOnScreenOnly();
     void printsThroughThePrintDialog();
 
 private:
@@ -1006,6 +1007,38 @@ void TestFrmSchedule::aFailedSaveSaysWhyAndKeepsTheFile()
     } else {
         QVERIFY(!QFileInfo::exists(where));
     }
+}
+
+// A folder's name too wide for a line of the note loses its middle under the table, so that the sentence keeps to
+// the note's box; a screen reader hears it whole.
+void TestFrmSchedule::aLongNameLosesItsMiddleOnScreenOnly()
+{
+    calculate(4, {"200000", "6", "360"});
+    openSchedule(QStringLiteral("link"));
+    QTemporaryDir top;
+    const QString name = QStringLiteral("a_folder_whose_name_is_far_too_long_to_stand_on_one_line_of_the_note");
+    const QString where = top.filePath(name);
+    QVERIFY(QDir().mkpath(where));
+    const QString pdf = QDir(where).filePath(QStringLiteral("schedule.pdf"));
+    schedule()->saveAsPdf(pdf);
+    QVERIFY(QFileInfo::exists(pdf));
+
+    const auto *note = schedule()->control<Label>(QStringLiteral("Label4"));
+    QVERIFY2(!note->text().contains(name) && note->text().contains(QChar(0x2026)), qPrintable(note->text()));
+    const QRect box = note->contentsRect();
+    const QRect needed =
+        QFontMetrics(note->font()).boundingRect(box, int(note->alignment()) | Qt::TextWordWrap, note->text());
+    QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(box.width())
+                            .arg(box.height())));
+    const QString described =
+        QAccessible::queryAccessibleInterface(schedule()->control<QWidget>(QStringLiteral("Button3")))
+            ->text(QAccessible::Description);
+    QVERIFY2(described.contains(name), qPrintable(described));
+    keepScreenshot(schedule()->grab().toImage(), QStringLiteral("schedule-saved-in-a-long-folder"));
 }
 
 // "Print…" opens the print dialog, which loads Qt Print Support then and not before; printing to a PDF file through

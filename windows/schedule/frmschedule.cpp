@@ -17,6 +17,9 @@
 #include "windowdrag.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -413,8 +416,21 @@ void frmSchedule::askAndSave()
 
 void frmSchedule::saveAsPdf(const QString &path)
 {
-    if (!shownRefused())
-        tell(QStringLiteral("Button3"), ScheduleOutput::save(document(), path));
+    if (shownRefused())
+        return;
+    const QString outcome = ScheduleOutput::save(document(), path);
+    // A file's or folder's name too wide for a line of the note loses its middle there, so that the sentence keeps
+    // to the note's lines; the screen reader hears it whole.
+    const Label *note = control<Label>(QStringLiteral("Label4"));
+    const QFontMetrics metrics(note->font());
+    const int line = note->contentsRect().width() - metrics.horizontalAdvance(QStringLiteral("“”."));
+    QString shown = outcome;
+    const QFileInfo target(path);
+    for (const QString &name : {target.fileName(), target.absoluteDir().dirName()}) {
+        if (const QString fitted = metrics.elidedText(name, Qt::ElideMiddle, line); fitted != name)
+            shown.replace(name, fitted);
+    }
+    tell(QStringLiteral("Button3"), outcome, shown);
 }
 
 void frmSchedule::print()
@@ -422,14 +438,14 @@ void frmSchedule::print()
     if (shownRefused())
         return;
     if (const QString failure = ScheduleOutput::print(this, document()); !failure.isEmpty())
-        tell(QStringLiteral("Button4"), failure);
+        tell(QStringLiteral("Button4"), failure, failure);
 }
 
-void frmSchedule::tell(const QString &button, const QString &outcome)
+void frmSchedule::tell(const QString &button, const QString &outcome, const QString &shown)
 {
     // Under the table, in the note's place; and as the description of the button, to which the keyboard comes back
     // from the dialog, so that a screen reader says it there.
-    control<Label>(QStringLiteral("Label4"))->setText(outcome);
+    control<Label>(QStringLiteral("Label4"))->setText(shown);
     control<Button>(button)->setAccessibleDescription(outcome);
 }
 

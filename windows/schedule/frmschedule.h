@@ -50,8 +50,9 @@ private:
     void copyTable();
     void askAndSave();
     void print();
-    // Says what became of a save or a print, by the button that asked for it.
-    void tell(const QString &button, const QString &outcome);
+    // Says what became of a save or a print, by the button that asked for it: as shown under the table, and whole
+    // to a screen reader.
+    void tell(const QString &button, const QString &outcome, const QString &shown);
     void showHeading();
     // Shows the table with what the what-if entries now say.
     void showWhatIf();
