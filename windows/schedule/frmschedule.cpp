@@ -379,10 +379,15 @@ void frmSchedule::copyTable()
         QGuiApplication::clipboard()->setText(tableText());
 }
 
+QString frmSchedule::documentName() const
+{
+    return ScheduleOutput::documentName(m_schedule.kind, m_fields, m_settings, m_schedule.extras.any());
+}
+
 ScheduleDocument frmSchedule::document() const
 {
     ScheduleDocument document;
-    document.name = ScheduleOutput::documentName(m_schedule.kind, m_fields, m_settings, m_schedule.extras.any());
+    document.name = documentName();
     document.title = control<Label>(QStringLiteral("Label1"))->text();
     document.heading = m_heading;
     document.totals = control<Label>(QStringLiteral("Label3"))->text();
@@ -409,7 +414,7 @@ void frmSchedule::askAndSave()
     if (shownRefused())
         return;
     const QString path = ScheduleOutput::askWhereToSave(
-        this, ScheduleOutput::proposedPath(ScheduleDocument::fileName(document().name, QStringLiteral(".pdf"))));
+        this, ScheduleOutput::proposedPath(ScheduleDocument::fileName(documentName(), QStringLiteral(".pdf"))));
     if (!path.isEmpty())
         saveAsPdf(path);
 }

@@ -48,6 +48,8 @@ protected:
 
 private:
     void copyTable();
+    // The name the document is saved and printed under, without making the document.
+    QString documentName() const;
     void askAndSave();
     void print();
     // Says what became of a save or a print, by the button that asked for it: as shown under the table, and whole
