@@ -779,11 +779,11 @@ void TestLanguages::anOverLongTranslationIsFound_data()
     // The result field's prompt, which keeps to one line: cut short.
     row("prompt", "Form1", "Click to calculate", "Zum Berechnen hier klicken", 1, "Label14", "cut short");
     // A column name wider than its column, even with the others as narrow as their figures, and a chart's title
-    // wider than the chart.
+    // wider than the chart, in a word that no line can break (a title of several words takes another line).
     row("column", "ScheduleTexts", "Balance", "Restschuld nach dieser monatlichen Rate an die Bank", 11,
         "Table1's column", "px in a column");
-    row("chart title", "frmSchedule", "Each year's payments", "Zahlungen jedes einzelnen Jahres, aufgeteilt", 11,
-        "Chart1", "drawn past the chart");
+    row("chart title", "frmSchedule", "Each year's payments", "Jahreszahlungsaufteilungsübersichtsdarstellungsdiagramm",
+        11, "Chart1", "drawn past the chart");
 }
 
 void TestLanguages::anOverLongTranslationIsFound()

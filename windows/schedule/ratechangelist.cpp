@@ -29,12 +29,12 @@ struct Place {
     int left;
     int width;
 };
-constexpr Place fromCaption{0, 1200};
-constexpr Place fromField{1215, 600};
-constexpr Place rateCaption{1890, 405};
-constexpr Place rateField{2310, 630};
-constexpr Place percentSign{2955, 165};
-constexpr Place overCaption{3195, 450};
+constexpr Place fromCaption{0, 1260};
+constexpr Place fromField{1275, 600};
+constexpr Place rateCaption{1935, 450};
+constexpr Place rateField{2400, 600};
+constexpr Place percentSign{3015, 165};
+constexpr Place overCaption{3210, 435};
 constexpr Place overField{3660, 600};
 constexpr Place removePlace{4335, 330};
 

@@ -142,7 +142,7 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     // A title wider than a narrow panel takes more lines.
     const QRectF titleRoom = titleMetrics.boundingRect(QRectF(box.left(), box.top(), box.width(), box.height()),
                                                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, panel.title);
-    const int titleLines = std::max(1, int(std::lround(titleRoom.height() / titleMetrics.lineSpacing())));
+    const bool titleWraps = titleRoom.height() > titleMetrics.height() * 1.5;
     painter.drawText(QRectF(box.left(), box.top(), box.width(), titleRoom.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, panel.title);
     words.append({panel.title, QRectF(box.left(), box.top(), titleRoom.width(), titleRoom.height())});
@@ -170,8 +170,8 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     for (const Entry &entry : entries)
         besideTitle += entry.width + 10;
     // The title's line, then the legend's lines below it when it does not fit beside the title.
-    QList<QList<Entry>> lines(titleLines);
-    if (besideTitle <= box.width()) {
+    QList<QList<Entry>> lines{{}};
+    if (besideTitle <= box.width() && !titleWraps) {
         lines.last() = entries;
     } else {
         qreal width = 0;
@@ -186,8 +186,14 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         }
     }
     const QPen referencePen(text, device.lineWidth(), Qt::DashLine, Qt::FlatCap);
+    // The legend's own lines start under the title's, however many it takes.
+    const qreal titleBottom = box.top() + std::max(titleRoom.height(), titleMetrics.height());
     qreal legendTop = box.top();
-    for (const QList<Entry> &line : lines) {
+    qreal headTop = titleBottom;
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QList<Entry> &line = lines[at];
+        if (at == 1)
+            legendTop = titleBottom;
         qreal right = box.right();
         for (auto entry = line.crbegin(); entry != line.crend(); ++entry) {
             const qreal nameWidth = metrics.horizontalAdvance(entry->name);
@@ -207,10 +213,9 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
             words.append({entry->name, QRectF(left, legendTop, right - left, titleMetrics.height())});
             right = left - 10;
         }
+        headTop = std::max(headTop, legendTop + titleMetrics.height());
         legendTop += titleMetrics.height();
     }
-    legendTop -= titleMetrics.height();
-    const qreal headTop = legendTop + titleMetrics.height();
 
     // The scale: from 0 (amounts) or a step below the least value (rates, which differ little) to a step above the
     // greatest, in about four steps.

@@ -430,7 +430,7 @@ QString ScheduleTexts::rateChanges(const calc::Schedule &table) const
             //: with its "%", %2 the payment it holds from, %3 the payments of the new term.
             words = tr("%1 from payment %2 over %3 payments", nullptr, change.over)
                         .arg(rate, count(change.from), count(change.over));
-        //: Between the rate changes of a list, and before the first: ", ".
+        //: A list of rate changes, in a document's heading and its file's name: %1 those before, %2 the next.
         changes = changes.isEmpty() ? words : tr("%1, %2", "a list of rate changes").arg(changes, words);
     }
     return changes;
@@ -438,15 +438,21 @@ QString ScheduleTexts::rateChanges(const calc::Schedule &table) const
 
 QString ScheduleTexts::rateTotals(const calc::Schedule &agreed, const calc::Schedule &table) const
 {
-    if (table.payments.empty() || agreed.payments.empty())
+    if (table.payments.empty() || agreed.payments.empty() || table.rateChanges.empty())
         return {};
-    // The new payments, each from when.
-    QString payments;
-    for (const calc::RateChange &change : table.rateChanges) {
+    // The new payments, each from when: of more than two, the first and the last, which the table has between them.
+    const auto from = [this](const calc::RateChange &change) {
         //: A new payment when the rate changes: %1 the amount, %2 the payment's number it is paid from.
-        const QString from = tr("%1 from payment %2", "a payment").arg(dollars(change.payment), count(change.from));
-        payments = payments.isEmpty() ? from : tr("%1, %2", "a list of new payments").arg(payments, from);
-    }
+        return tr("%1 from payment %2", "a payment").arg(dollars(change.payment), count(change.from));
+    };
+    const std::vector<calc::RateChange> &changes = table.rateChanges;
+    QString payments = from(changes.front());
+    if (changes.size() == 2)
+        //: Two new payments: %1 the first, %2 the second.
+        payments = tr("%1, %2", "two new payments").arg(payments, from(changes.back()));
+    else if (changes.size() > 2)
+        //: The first (%1) and the last (%2) of more than two new payments, with others between them.
+        payments = tr("%1, …, %2", "the first and the last of the new payments").arg(payments, from(changes.back()));
     //: The totals of a loan whose rate changes begin with the payments: %1 the payment as agreed, %2 the new
     //: payments, each from when ("$ 1,375.33 from payment 61").
     const QString head = tr("Payments of %1, then %2").arg(dollars(table.regularPayment), payments);

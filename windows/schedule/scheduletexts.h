@@ -43,8 +43,9 @@ public:
     // What the extras change, in words: when a loan is paid off and the interest saved, or what savings grow to
     // with the deposits.
     QString whatIfTotals(const calc::Schedule &agreed, const calc::Schedule &table) const;
-    // What the rate changes do, in words: the new payments from when, the interest in all and how much more or less
-    // than as agreed, and when the loan is paid off where that changes, with the extras.
+    // What the rate changes do, in words: the new payments from when (of more than two, the first and the last), the
+    // interest in all and how much more or less than as agreed, and when the loan is paid off where that changes,
+    // with the extras.
     QString rateTotals(const calc::Schedule &agreed, const calc::Schedule &table) const;
     // The rate changes of a table in a line, for a document's heading and its name ("7.5 % from payment 61"); and
     // a heading with them.

@@ -17,7 +17,7 @@ namespace {
 // The rows' places: the first under the totals, the second under it. A loan's totals may take three lines (the
 // payments of its rate changes), savings' two.
 constexpr int firstRowTop = 1545;
-constexpr int firstLoanRowTop = 1740;
+constexpr int firstLoanRowTop = 1770;
 constexpr int rowStep = 405;
 constexpr int fieldHeight = 330;
 // A caption's text sits level with its field's.
