@@ -1,7 +1,7 @@
 // The schedule window's list of rate changes, typed as a user types them: the table with its Rate column, its
 // totals and its chart follow every key; the list keeps to payment order and grows a row for the next change; a
 // change is removed by mouse or keyboard; a wrong change gets a sentence instead of a table; a new result keeps a
-// change whole or not at all; and what assistive technology hears, in the order seen.
+// change whole or not at all; and Tab goes as the changes are seen (tst_accessibility: what a screen reader hears).
 
 #include "button.h"
 #include "form1.h"
@@ -11,7 +11,6 @@
 #include "textfield.h"
 #include "windowtesting.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTableView>
@@ -66,7 +65,7 @@ private slots:
     void newResultKeepsEntriesWhole();
     void chartShowsTheLoanAsAgreed();
     void documentNamesTheChanges();
-    void heardInTheOrderSeen();
+    void tabGoesAsSeen();
 
 private:
     void openSchedule(int entry, const QStringList &fields)
@@ -402,45 +401,19 @@ void TestRateChangeList::documentNamesTheChanges()
     QCOMPARE(document.rows.value(120).value(1), QStringLiteral("9 %"));
 }
 
-void TestRateChangeList::heardInTheOrderSeen()
+void TestRateChangeList::tabGoesAsSeen()
 {
     openSchedule(4, {"200000", "6", "360"});
     type(from(1), QStringLiteral("61"));
     type(rate(1), QStringLiteral("7.5"));
-    // Each entry is named by its caption and the change it belongs to; the button by what it does.
-    const QStringList names{"From payment, rate change %1", "rate, rate change %1", "over, rate change %1"};
-    for (int row = 1; row <= 2; ++row) {
-        for (int i = 0; i < 3; ++i) {
-            const QString name = QList<QString>{from(row), rate(row), over(row)}[i];
-            QAccessibleInterface *field = QAccessible::queryAccessibleInterface(entry(name));
-            QCOMPARE(field->role(), QAccessible::EditableText);
-            QCOMPARE(field->text(QAccessible::Name), names[i].arg(row));
-        }
-    }
-    QCOMPARE(QAccessible::queryAccessibleInterface(scheduleWindow()->control<QWidget>(removeButton(1)))
-                 ->text(QAccessible::Name),
-             QStringLiteral("Remove rate change 1"));
-    // The totals are read out as they change.
-    QCOMPARE(QAccessible::queryAccessibleInterface(scheduleWindow()->control<QWidget>(QStringLiteral("Label3")))
-                 ->text(QAccessible::Description),
-             text(QStringLiteral("Label3")));
-
-    // Read as seen: the what-if entries, the table, then the changes beside it row by row, then the chart under
-    // them; and Tab goes the same way.
-    const QList<QWidget *> order = scheduleWindow()->readingOrder();
-    const auto at = [&](const QString &name) { return order.indexOf(scheduleWindow()->control<QWidget>(name)); };
-    QVERIFY(at(QStringLiteral("Text5")) < at(QStringLiteral("Table1")));
-    QVERIFY(at(QStringLiteral("Table1")) < at(from(1)));
-    QVERIFY(at(from(1)) < at(rate(1)) && at(rate(1)) < at(over(1)) && at(over(1)) < at(removeButton(1)));
-    QVERIFY(at(removeButton(1)) < at(from(2)));
-    QVERIFY(at(from(2)) < at(QStringLiteral("Chart1")));
+    // From the last what-if entry (Use, with nothing to take in, is passed over) to the table, then through each
+    // change as it is seen, its remove button after its fields, and the empty row under it.
     QWidget *tabbed = entry(QStringLiteral("Text5"));
+    tabbed->setFocus();
     QStringList tabs;
     for (int i = 0; i < 8; ++i) {
-        tabbed = tabbed->nextInFocusChain();
-        while (!(tabbed->focusPolicy() & Qt::TabFocus) || !tabbed->isVisible() || !tabbed->isEnabled())
-            tabbed = tabbed->nextInFocusChain();
-        tabs << tabbed->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tabs << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(tabs, (QStringList{"Table1", from(1), rate(1), over(1), removeButton(1), from(2), rate(2), over(2)}));
 }

@@ -32,9 +32,9 @@ struct Place {
 constexpr Place fromCaption{0, 1260};
 constexpr Place fromField{1275, 600};
 constexpr Place rateCaption{1935, 450};
-constexpr Place rateField{2400, 600};
-constexpr Place percentSign{3015, 165};
-constexpr Place overCaption{3210, 435};
+constexpr Place rateField{2400, 585};
+constexpr Place percentSign{3030, 165};
+constexpr Place overCaption{3225, 420};
 constexpr Place overField{3660, 600};
 constexpr Place removePlace{4335, 330};
 
