@@ -343,14 +343,19 @@ Schedule schedule(CalculatorKind kind, const FieldTexts &fields)
     return refused(empty, ScheduleRefusal::NoResult);
 }
 
-Schedule withExtras(const Schedule &agreed, const Extras &extras)
+Schedule withExtras(const Schedule &agreed, const Extras &extras, const std::vector<RateChange> &changes)
 {
     if (agreed.refused())
         return agreed;
     switch (agreed.kind) {
     case CalculatorKind::AmortizedLoan:
-    case CalculatorKind::RemainingBalance:
-        return repay(agreed, extras);
+    case CalculatorKind::RemainingBalance: {
+        // The copy's rows are made anew in the memory they had.
+        Schedule table = agreed;
+        if (!changes.empty())
+            table.rateChanges = changes;
+        return repay(std::move(table), extras);
+    }
     case CalculatorKind::CompoundInterest:
         return extras.deposit > 0 ? depositMonthly(agreed, extras.deposit) : agreed;
     case CalculatorKind::SimpleInterest:
@@ -401,8 +406,13 @@ double rateAt(const Schedule &schedule, int number)
 
 int termEnd(const Schedule &schedule)
 {
-    int last = schedule.lastNumber;
-    for (const RateChange &change : schedule.rateChanges) {
+    return termEnd(schedule.lastNumber, schedule.rateChanges);
+}
+
+int termEnd(int lastNumber, const std::vector<RateChange> &changes)
+{
+    int last = lastNumber;
+    for (const RateChange &change : changes) {
         if (change.over > 0)
             last = change.from + change.over - 1;
     }

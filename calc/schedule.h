@@ -196,8 +196,8 @@ LoanTotals loanTotals(const Schedule &schedule);
 //   less the deposits.
 //
 // Extras of nothing give the table as agreed. Payment numbers outside the payments to come start no extra. A sum
-// beyond maxCents refuses the table (TooLarge).
-Schedule withExtras(const Schedule &agreed, const Extras &extras);
+// beyond maxCents refuses the table (TooLarge). The rate changes given stand in for the table's own.
+Schedule withExtras(const Schedule &agreed, const Extras &extras, const std::vector<RateChange> &changes = {});
 
 // A loan's payments gathered by the year of the loan they fall in (payments 1 to 12 are year 1), for a chart: the
 // interest and principal paid in that year and the balance at its end. A remaining balance's first year may hold
@@ -218,6 +218,7 @@ double rateAt(const Schedule &schedule, int number);
 // The last payment of a loan's term with its rate changes, extras aside: the last as agreed, or the last of the
 // latest new term.
 int termEnd(const Schedule &schedule);
+int termEnd(int lastNumber, const std::vector<RateChange> &changes);
 
 // How figures are written in the table's cells: as the results are ("$ 1,199.10", "5.1162 %", "1,200") or plain,
 // for a spreadsheet in the same regional format ("1199.10", "5.1162", "1200": no "$ ", no " %", no grouping).

@@ -220,14 +220,11 @@ WhatIf whatIf(const Schedule &agreed, const WhatIfTexts &texts, std::span<const 
     if (agreed.refused())
         return result;
     Extras extras;
-    Schedule base = agreed;
-    std::vector<int> typedAt;
+    ChangesRead read;
     if (isLoan(agreed)) {
         // The changes first, for the payments to come that a new term may bring.
-        ChangesRead read = readChanges(agreed, changes);
-        base.rateChanges = std::move(read.changes);
-        typedAt = std::move(read.typedAt);
-        const int last = termEnd(base);
+        read = readChanges(agreed, changes);
+        const int last = termEnd(agreed.lastNumber, read.changes);
         const std::pair<WhatIfEntry, Reading> readings[] = {
             {WhatIfEntry::EachMonth, readAmount(texts.eachMonth, extras.eachMonth)},
             {WhatIfEntry::From, readPayment(texts.from, agreed.firstNumber, last, extras.from)},
@@ -244,9 +241,10 @@ WhatIf whatIf(const Schedule &agreed, const WhatIfTexts &texts, std::span<const 
         if (const Reading reading = readAmount(texts.deposit, extras.deposit); reading.problem != EntryProblem::None)
             return refuse(WhatIfEntry::Deposit, reading.problem);
     }
-    if (!extras.any() && base.rateChanges.empty())
+    if (!extras.any() && read.changes.empty())
         return result;
-    result.schedule = withExtras(base, extras);
+    result.schedule = withExtras(agreed, extras, read.changes);
+    const std::vector<int> &typedAt = read.typedAt;
     const int paidOff = paidOffWith(result.schedule);
     // A change whose payment cannot be worked out: its rate is too large, or too small, for the formula.
     if (result.schedule.refusal == ScheduleRefusal::NoNewPayment) {
@@ -305,9 +303,8 @@ Payoff payoffWithin(const Schedule &agreed, const WhatIfTexts &texts, std::span<
 
     Payoff payoff{EntryProblem::None, static_cast<int>(months)};
     const int lastAllowed = agreed.firstNumber - 1 + payoff.months;
-    // The table as agreed with the rate changes, on which the extras are paid.
-    Schedule changed = agreed;
-    changed.rateChanges = without.schedule.rateChanges;
+    // The rate changes, with which the extras are paid on the table as agreed.
+    const std::vector<RateChange> &changed = without.schedule.rateChanges;
     Extras extras = without.schedule.extras;
     extras.from = agreed.firstNumber;
     // The table's end falls as the extra rises (a lower balance never owes more interest, nor a larger payment after
@@ -316,12 +313,12 @@ Payoff payoffWithin(const Schedule &agreed, const WhatIfTexts &texts, std::span<
     Cents tooLittle = 0, enough = agreed.start;
     while (enough - tooLittle > 1) {
         extras.eachMonth = tooLittle + (enough - tooLittle) / 2;
-        const Schedule table = withExtras(changed, extras);
+        const Schedule table = withExtras(agreed, extras, changed);
         (!table.refused() && paidOffWith(table) <= lastAllowed ? enough : tooLittle) = extras.eachMonth;
     }
     extras.eachMonth = enough;
     payoff.eachMonth = enough;
-    payoff.paidOffWith = paidOffWith(withExtras(changed, extras));
+    payoff.paidOffWith = paidOffWith(withExtras(agreed, extras, changed));
     return payoff;
 }
 
