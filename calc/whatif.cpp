@@ -175,14 +175,16 @@ ChangesRead readChanges(const Schedule &agreed, std::span<const RateChangeTexts>
         read.changes.push_back(made);
         read.typedAt.push_back(change);
     }
-    // In payment order; of two from one payment, the later in the list is refused.
+    // In payment order; of two from one payment, the later in the list is refused (two beyond every payment come
+    // too late, which the table says).
     std::vector<std::size_t> order(read.changes.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&read](std::size_t a, std::size_t b) { return read.changes[a].from < read.changes[b].from; });
     for (std::size_t i = 1; i < order.size(); ++i) {
-        if (read.changes[order[i]].from == read.changes[order[i - 1]].from)
+        const int from = read.changes[order[i]].from;
+        if (from == read.changes[order[i - 1]].from && from <= maxPayments)
             return refuse(read.typedAt[std::max(order[i], order[i - 1])], WhatIfEntry::ChangeFrom,
                           EntryProblem::SamePayment);
     }

@@ -271,6 +271,9 @@ void TestRateChanges::refusals_data()
                                                 << E::ChangeOver << 0 << P::PastMostPayments << 0;
     QTest::newRow("after the last payment") << K::AmortizedLoan << loan << none << QStringList{"361", "7", ""}
                                             << E::ChangeFrom << 0 << P::ChangeTooLate << 360;
+    QTest::newRow("two beyond every payment")
+        << K::AmortizedLoan << loan << none << QStringList{"5000", "7", "", "1e400", "8", ""} << E::ChangeFrom << 0
+        << P::ChangeTooLate << 360;
     QTest::newRow("after the extras pay it off")
         << K::AmortizedLoan << loan << QStringList{"200", "", "", ""} << QStringList{"300", "7", ""} << E::ChangeFrom
         << 0 << P::ChangeTooLate << 252;
