@@ -21,13 +21,14 @@ run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-libe
 # with man); the fuzz targets need clang and its sanitizer runtimes; the theme test follows the desktop's GTK themes
 # through Qt's GTK platform theme; the calculation library's powers are checked against mpmath; the Japanese texts
 # are measured and drawn in each Japanese face a Linux desktop may give (Noto Sans CJK JP, IPAGothic, which the
-# Debian package recommends, and VL Gothic), one at a time; the schedule's PDF is read back with poppler-utils
-# (pdftotext, pdfinfo, pdffonts, pdftoppm).
+# Debian package recommends, and VL Gothic), one at a time, Noto Sans CJK JP with the other weights that GNOME's and
+# Plasma's fonts-noto brings (fonts-noto-cjk-extra), as a desktop's machine has them; the schedule's PDF is read back
+# with poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm).
 test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     python3-xlib sway qt6-wayland wtype grim wl-clipboard libwayland-dev adwaita-icon-theme pkg-config libbenchmark-dev
     qt6-base-private-dev desktop-file-utils appstream file dpkg-dev clang-14 libclang-rt-14-dev llvm-14
     qt6-gtk-platformtheme gnome-themes-extra python3-mpmath lintian python3-debian man-db fonts-ipafont-gothic
-    fonts-noto-cjk fonts-vlgothic poppler-utils)
+    fonts-noto-cjk fonts-noto-cjk-extra fonts-vlgothic poppler-utils)
 
 # Configuring again is quick, and it finds packages installed since the last run.
 configure() {
