@@ -1,7 +1,8 @@
 # The tests run alike from a bare machine's shell and from a terminal of a GNOME or Plasma session: nothing of the
 # session they are started from reaches them. Its displays and buses would put the programs under test on the
 # person's own screen and desktop (Qt 6.4 picks its Wayland platform by itself where XDG_SESSION_TYPE=wayland); its
-# platform theme, style, scale, input method, pointer theme and language would change what they draw, type and say.
+# platform theme, style, scale, input method, pointer theme and language would change what they draw, type and say
+# (and what the compiler says, which the include probes read).
 # Each test that needs a display, a bus, a theme or a language starts or names its own.
 set(TALLIMO_SESSION_VARIABLES
     DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XAUTHORITY
@@ -12,7 +13,7 @@ set(TALLIMO_SESSION_VARIABLES
     QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY QT_FONT_DPI
     QT_WAYLAND_DECORATION QT_WAYLAND_SHELL_INTEGRATION QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
     QT_IM_MODULE GTK_IM_MODULE XMODIFIERS GTK_THEME GTK_MODULES XCURSOR_THEME XCURSOR_SIZE
-    LANGUAGE LC_ALL LC_MESSAGES LC_NUMERIC LC_MONETARY LC_TIME LC_PAPER)
+    LANGUAGE LANG LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC LC_MONETARY LC_TIME LC_COLLATE LC_PAPER LC_MEASUREMENT)
 
 # Leaves the session's variables out of every test of the calling folder, but for those a test sets itself.
 function(tallimo_tests_ignore_the_session)

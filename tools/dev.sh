@@ -42,6 +42,22 @@ test_under_sanitizers() {
     ctest --test-dir build/sanitize --output-on-failure --parallel 2
 }
 
+# Qt for Windows in the background, in a process group of its own (so that it ends with this command), its output in
+# build/qt-for-windows.log.
+qt_for_windows=
+start_qt_for_windows() {
+    setsid tools/windows/qt.sh >build/qt-for-windows.log 2>&1 &
+    qt_for_windows=$!
+    trap 'kill -- -"$qt_for_windows" 2>/dev/null || true' EXIT
+}
+wait_for_qt_for_windows() {
+    if ! wait "$qt_for_windows"; then
+        echo "Qt for Windows failed to build (build/qt-for-windows.log):" >&2
+        tail -n 40 build/qt-for-windows.log >&2
+        exit 1
+    fi
+}
+
 case "${1:-}" in
 run)
     install_missing "${run_packages[@]}"
@@ -51,12 +67,17 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
+    tools/windows/build.sh packages
     configure
+    # Qt for Windows, built once and then kept (tools/windows/qt.sh), is most of a first run's time: it is built at a
+    # low priority beside the Linux builds and tests, and takes the processor whenever they wait.
+    start_qt_for_windows
     cmake --build build --parallel 2
     ctest --test-dir build --output-on-failure --parallel 2
     test_under_sanitizers
     ctest --test-dir build -N >build/linux-tests.txt
-    # The Windows program, its installer and zip, cross-built and tested under Wine (installs what it needs itself).
+    wait_for_qt_for_windows
+    # The Windows program, its installer and zip, cross-built and tested under Wine.
     tools/windows/build.sh test
     # What a newcomer does next, as the README says: install from build/, which the Windows build left alone.
     tests/install/check-readme-setup.sh build build/linux-tests.txt
