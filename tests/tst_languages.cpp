@@ -32,9 +32,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <QSet>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -399,6 +401,38 @@ QString drawingFace(const QFont &font, const QString &text)
     return runs.isEmpty() ? QString() : runs.last().rawFont().familyName();
 }
 
+// The names a font file gives its family: the typographic family (name 16), which a face's weights and styles
+// share ("Noto Sans CJK JP" in Noto Sans CJK JP Black), or where the file has none its family (name 1); in every
+// language the file writes them in (IPAGothic and IPAゴシック).
+QSet<QString> familyNames(const QRawFont &font)
+{
+    const QByteArray table = font.fontTable("name");
+    const auto word = [&table](qsizetype at) {
+        return at + 2 <= table.size() ? qFromBigEndian<quint16>(table.constData() + at) : quint16(0);
+    };
+    const int count = word(2);
+    const int strings = word(4);
+    QMultiHash<int, QString> names;
+    for (int record = 0; record < count; ++record) {
+        const qsizetype at = 6 + 12 * qsizetype(record);
+        const int platform = word(at);
+        const int nameId = word(at + 6);
+        const QByteArray bytes = table.mid(strings + word(at + 10), word(at + 8));
+        if (nameId != 1 && nameId != 16)
+            continue;
+        if (platform == 0 || platform == 3) {
+            QString name(bytes.size() / 2, Qt::Uninitialized);
+            for (qsizetype i = 0; i < name.size(); ++i)
+                name[i] = QChar(qFromBigEndian<quint16>(bytes.constData() + 2 * i));
+            names.insert(nameId, name);
+        } else if (platform == 1) {
+            names.insert(nameId, QString::fromLatin1(bytes));
+        }
+    }
+    const QList<QString> family = names.contains(16) ? names.values(16) : names.values(1);
+    return QSet<QString>(family.begin(), family.end());
+}
+
 bool speak(const QString &language)
 {
     return translation::use(language == QLatin1String("en") ? QString() : language);
@@ -464,12 +498,14 @@ void TestLanguages::initTestCase()
     if (face.isEmpty())
         return;
     if (everyLanguage() == QStringList{QStringLiteral("ja")}) {
-        // The only face for Japanese, so that every Japanese glyph comes from it; by either of its names (in a
-        // Japanese session fontconfig gives the Japanese one, such as IPAゴシック for IPAGothic).
-        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-        QCOMPARE(japanese.size(), 1);
-        QCOMPARE(QRawFont::fromFont(QFont(japanese.first())).fontTable("name"),
-                 QRawFont::fromFont(QFont(face)).fontTable("name"));
+        // The only face for Japanese, so that every Japanese glyph comes from it. A desktop may have more of its
+        // weights (fonts-noto-cjk-extra's Noto Sans CJK JP Black and the others, each a family of its own name as
+        // well), which are that face; in a Japanese session fontconfig names a family in Japanese (IPAゴシック).
+        const QSet<QString> meant = familyNames(QRawFont::fromFont(QFont(face)));
+        QVERIFY2(!meant.isEmpty(), qPrintable(face + QStringLiteral(" has no family name")));
+        for (const QString &family : QFontDatabase::families(QFontDatabase::Japanese))
+            QVERIFY2(familyNames(QRawFont::fromFont(QFont(family))).intersects(meant),
+                     qPrintable(family + QStringLiteral(" is a face other than ") + face));
     } else {
         for (const appearance::Weight weight : {appearance::Weight::Regular, appearance::Weight::Bold})
             QCOMPARE(drawingFace(appearance::arial(12, weight), QStringLiteral("Aa")), face);

@@ -21,13 +21,14 @@ run_packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-libe
 # with man); the fuzz targets need clang and its sanitizer runtimes; the theme test follows the desktop's GTK themes
 # through Qt's GTK platform theme; the calculation library's powers are checked against mpmath; the Japanese texts
 # are measured and drawn in each Japanese face a Linux desktop may give (Noto Sans CJK JP, IPAGothic, which the
-# Debian package recommends, and VL Gothic), one at a time; the schedule's PDF is read back with poppler-utils
-# (pdftotext, pdfinfo, pdffonts, pdftoppm).
+# Debian package recommends, and VL Gothic), one at a time, Noto Sans CJK JP with the other weights that GNOME's and
+# Plasma's fonts-noto brings (fonts-noto-cjk-extra), as a desktop's machine has them; the schedule's PDF is read back
+# with poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm).
 test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0
     python3-xlib sway qt6-wayland wtype grim wl-clipboard libwayland-dev adwaita-icon-theme pkg-config libbenchmark-dev
     qt6-base-private-dev desktop-file-utils appstream file dpkg-dev clang-14 libclang-rt-14-dev llvm-14
     qt6-gtk-platformtheme gnome-themes-extra python3-mpmath lintian python3-debian man-db fonts-ipafont-gothic
-    fonts-noto-cjk fonts-vlgothic poppler-utils)
+    fonts-noto-cjk fonts-noto-cjk-extra fonts-vlgothic poppler-utils)
 
 # Configuring again is quick, and it finds packages installed since the last run.
 configure() {
@@ -41,6 +42,22 @@ test_under_sanitizers() {
     ctest --test-dir build/sanitize --output-on-failure --parallel 2
 }
 
+# Qt for Windows in the background, in a process group of its own (so that it ends with this command), its output in
+# build/qt-for-windows.log.
+qt_for_windows=
+start_qt_for_windows() {
+    setsid tools/windows/qt.sh >build/qt-for-windows.log 2>&1 &
+    qt_for_windows=$!
+    trap 'kill -- -"$qt_for_windows" 2>/dev/null || true' EXIT
+}
+wait_for_qt_for_windows() {
+    if ! wait "$qt_for_windows"; then
+        echo "Qt for Windows failed to build (build/qt-for-windows.log):" >&2
+        tail -n 40 build/qt-for-windows.log >&2
+        exit 1
+    fi
+}
+
 case "${1:-}" in
 run)
     install_missing "${run_packages[@]}"
@@ -50,12 +67,17 @@ run)
     ;;
 test)
     install_missing "${run_packages[@]}" "${test_packages[@]}"
+    tools/windows/build.sh packages
     configure
+    # Qt for Windows, built once and then kept (tools/windows/qt.sh), is most of a first run's time: it is built at a
+    # low priority beside the Linux builds and tests, and takes the processor whenever they wait.
+    start_qt_for_windows
     cmake --build build --parallel 2
     ctest --test-dir build --output-on-failure --parallel 2
     test_under_sanitizers
     ctest --test-dir build -N >build/linux-tests.txt
-    # The Windows program, its installer and zip, cross-built and tested under Wine (installs what it needs itself).
+    wait_for_qt_for_windows
+    # The Windows program, its installer and zip, cross-built and tested under Wine.
     tools/windows/build.sh test
     # What a newcomer does next, as the README says: install from build/, which the Windows build left alone.
     tests/install/check-readme-setup.sh build build/linux-tests.txt

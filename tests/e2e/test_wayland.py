@@ -316,6 +316,8 @@ class WaylandTest(ProgramTest):
                                          "a rate change's field to have the keyboard")
             self.assertIn("rate change 1", field.get_name())
             self.desktop.type(text)
+            # The keys and the next click come through two connections: the field holds its text before that click.
+            self.reader.wait_for(lambda: self.reader.text(field).endswith(text), f"the rate change to hold {text}")
         self.assertEqual(self.schedule_label(accessible, "Payments of"), CHANGED_EXTRA_TOTALS)
         rows, columns, cell = self.read_table(accessible)
         self.assertEqual((rows, columns[1], cell(60, 1), cell(60, 2)), (271, "Rate", "7.5 %", "$ 1,272.21"))
@@ -333,18 +335,21 @@ class WaylandTest(ProgramTest):
         self.assertEqual(self.exit_status(), 0)
 
     def type_into(self, row, text):
-        """Clicks a field and types into it once it has the keyboard. The click and the keys come from two clients
-        of the compositor, the test's pointer and wtype's keyboard: on a busy machine the keys could otherwise reach
-        the program first, and go to the field that had the keyboard before."""
+        """Clicks a field and types into it once it has the keyboard, and goes on once the field holds the text. The
+        click and the keys come from two clients of the compositor, the test's pointer and wtype's keyboard, which it
+        may serve in either order: on a busy machine the keys could otherwise reach the program before the click that
+        gives the field the keyboard, or after the next one, and go to another field."""
         self.click(self.window, FIELD[row])
 
-        def focused():
+        def field():
             fields = [node for node in self.reader.descendants(self.main)
                       if node.get_role_name() == "text" and self.reader.showing(node)]
-            return len(fields) >= row and self.reader.has_focus(fields[row - 1])
+            return fields[row - 1] if len(fields) >= row else None
 
-        self.reader.wait_for(focused, f"field {row} to have the keyboard")
+        self.reader.wait_for(lambda: field() is not None and self.reader.has_focus(field()),
+                             f"field {row} to have the keyboard")
         self.desktop.type(text)
+        self.reader.wait_for(lambda: self.reader.text(field()).endswith(text), f"field {row} to hold {text}")
 
     def colour_at(self, x, y):
         ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} 1x1", "-"], env=self.desktop.env,

@@ -3,6 +3,7 @@
 #   tools/windows/build.sh          builds build/win64 and leaves there the installer
 #                                   (tallimo-<version>-windows-x86_64.exe) and the portable zip (.zip)
 #   tools/windows/build.sh test     the same, then runs the Windows tests under Wine (tests/windows)
+#   tools/windows/build.sh packages only installs what the others need
 # Qt for Windows comes from tools/windows/qt.sh: built once from Debian's source (about half an hour), then reused.
 # The tools that run during the build come from the native build in build/, and so do the references the Windows
 # tests compare with (calc-cases, and the schedule's PDF as tallimo-schedule-pdf writes it).
@@ -17,6 +18,7 @@ install_missing cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tra
     g++-mingw-w64-x86-64-posix ninja-build nsis wine wine64 \
     xvfb xauth xdotool xclip x11-utils imagemagick python3 python3-gi gir1.2-atspi-2.0 python3-xlib python3-mpmath \
     locales fonts-liberation
+[ "${1:-}" != packages ] || exit 0
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel 2 --target tallimo-topixels tallimo-toicon calc-cases tallimo-schedule-pdf
@@ -34,6 +36,7 @@ cmake --build build/win64 --parallel 2
 (cd build/win64 && cpack -G "NSIS;ZIP" >/dev/null)
 ls build/win64/tallimo-*-windows-x86_64.exe build/win64/tallimo-*-windows-x86_64.zip
 
+# Two at a time: most of these wait on Wine and on a private X server.
 if [ "${1:-}" = test ]; then
-    ctest --test-dir build/win64 --output-on-failure
+    ctest --test-dir build/win64 --output-on-failure --parallel 2
 fi
