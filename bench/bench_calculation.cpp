@@ -135,15 +135,15 @@ private:
 // What a key typed into a what-if entry asks of the library: the table with the entries, or the least extra each
 // month that pays the loan off within the years entered.
 void whatIf(benchmark::State &state, CalculatorKind kind, calc::FieldTexts fields, calc::WhatIfTexts entries,
-            bool payoff)
+            bool payoff, std::vector<calc::RateChangeTexts> changes)
 {
     const calc::Schedule agreed = calc::schedule(kind, fields);
     for (auto _ : state) {
         if (payoff) {
-            const calc::Payoff answer = calc::payoffWithin(agreed, entries);
+            const calc::Payoff answer = calc::payoffWithin(agreed, entries, changes);
             benchmark::DoNotOptimize(answer.eachMonth);
         } else {
-            const calc::WhatIf table = calc::whatIf(agreed, entries);
+            const calc::WhatIf table = calc::whatIf(agreed, entries, changes);
             benchmark::DoNotOptimize(table.schedule.payments.data());
             benchmark::DoNotOptimize(table.schedule.years.data());
         }
@@ -209,13 +209,23 @@ int main(int argc, char **argv)
     const calc::FieldTexts longest{"200000", "6", "1200", ""};
     benchmark::RegisterBenchmark("whatIf/AmortizedLoan, 1,200 payments, 200 each month", whatIf,
                                  CalculatorKind::AmortizedLoan, longest, calc::WhatIfTexts{"200", "", "", "", "", ""},
-                                 false);
+                                 false, std::vector<calc::RateChangeTexts>());
     benchmark::RegisterBenchmark("payoffWithin/AmortizedLoan, 1,200 payments, within 50 years", whatIf,
                                  CalculatorKind::AmortizedLoan, longest, calc::WhatIfTexts{"", "", "", "", "", "50"},
-                                 true);
+                                 true, std::vector<calc::RateChangeTexts>());
+    // The same loan whose rate changes five times, with 200 each month, and the least extra within 50 years.
+    const std::vector<calc::RateChangeTexts> five{
+        {"61", "7.5", ""}, {"121", "8", ""}, {"181", "8.5", ""}, {"241", "9", ""}, {"301", "9.5", ""}};
+    benchmark::RegisterBenchmark("whatIf/AmortizedLoan, 1,200 payments, five rate changes, 200 each month", whatIf,
+                                 CalculatorKind::AmortizedLoan, longest, calc::WhatIfTexts{"200", "", "", "", "", ""},
+                                 false, five);
+    benchmark::RegisterBenchmark("payoffWithin/AmortizedLoan, 1,200 payments, five rate changes, within 50 years",
+                                 whatIf, CalculatorKind::AmortizedLoan, longest,
+                                 calc::WhatIfTexts{"200", "", "", "", "", "50"}, true, five);
     benchmark::RegisterBenchmark("whatIf/CompoundInterest, 1,000 years, 100 each month", whatIf,
                                  CalculatorKind::CompoundInterest, calc::FieldTexts{"1000", "2", "1000", "4"},
-                                 calc::WhatIfTexts{"", "", "", "", "100", ""}, false);
+                                 calc::WhatIfTexts{"", "", "", "", "100", ""}, false,
+                                 std::vector<calc::RateChangeTexts>());
 
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -10,6 +10,10 @@
 #                                   "Schedule…" link, type 50 into the schedule's years to pay off within and 2 into
 #                                   its extra each month, which keeps the keyboard; the benchmark then types a 0 there
 #                                   (20 each month) and times the table drawn anew
+#   drive.sh rate-change TALLIMO    the same loan's schedule, 50 years to pay off within and 200 each month typed,
+#                                   then five rate changes (7.5 % from payment 61, 8 % from 121, 8.5 % from 181, 9 %
+#                                   from 241 and "9." from 301), whose last rate keeps the keyboard; the benchmark then
+#                                   types a 5 there (9.5 %) and times the window drawn anew
 #   drive.sh help-scroll TALLIMO    open the help window and, a second later, hold the up arrow down until the
 #                                   content has scrolled to its end (66 ticks of 50 ms), then let go
 #   drive.sh hold PROGRAM           a second after the window appears, hold a mouse button down on its middle for as
@@ -21,7 +25,7 @@ set -euo pipefail
 mode=${1:-}
 program=${2:-}
 [ -n "$mode" ] && [ -x "$program" ] || {
-    echo "usage: drive.sh result-click|loan-result|what-if|help-scroll|hold PROGRAM" >&2
+    echo "usage: drive.sh result-click|loan-result|what-if|rate-change|help-scroll|hold PROGRAM" >&2
     exit 2
 }
 
@@ -87,17 +91,33 @@ loan-result)
     loan_result "$main" 360
     xdotool windowfocus 0 mousemove 0 0
     ;;
-what-if)
+what-if | rate-change)
     main=$(first_window)
     loan_result "$main" 1200
     xdotool mousemove --window "$main" 505 371 click 1
-    schedule=$(window_of_size 742x468)
-    # Paid off within 50 years (660 x 330 twips at 2160,1950), so that every key also seeks the least extra that
-    # does it; then the extra each month's field (1110 x 330 twips at 2160,1545), off the pointer's way afterwards.
-    xdotool windowfocus "$schedule" mousemove --window "$schedule" 167 142 click 1
+    schedule=$(window_of_size 848x468)
+    # Paid off within 50 years (660 x 330 twips at 2160,2175), so that every key also seeks the least extra that
+    # does it; then the extra each month's field (1110 x 330 twips at 2160,1770).
+    xdotool windowfocus "$schedule" mousemove --window "$schedule" 167 157 click 1
     xdotool type --delay 1 50
-    xdotool mousemove --window "$schedule" 182 115 click 1
-    xdotool type --delay 1 2
+    xdotool mousemove --window "$schedule" 182 130 click 1
+    if [ "$mode" = what-if ]; then
+        xdotool type --delay 1 2
+    else
+        xdotool type --delay 1 200
+        # The rate changes beside the table, a row each 360 twips from 2805: the payment's field 600 x 330 twips at
+        # 8955, the rate's 585 x 330 at 10080.
+        y=199
+        for change in "61 7.5" "121 8" "181 8.5" "241 9" "301 9."; do
+            read -r from rate <<<"$change"
+            xdotool mousemove --window "$schedule" 618 "$y" click 1
+            xdotool type --delay 1 "$from"
+            xdotool mousemove --window "$schedule" 692 "$y" click 1
+            xdotool type --delay 1 "$rate"
+            y=$((y + 24))
+        done
+    fi
+    # Off the pointer's way.
     xdotool mousemove --window "$schedule" 600 20
     ;;
 help-scroll)

@@ -13,7 +13,9 @@
 #      the schedule window's first drawing, against the click on Help to the help window's first drawing;
 #   5. a key typed into the schedule's what-if entry, with a 1,200-payment loan's schedule open and 2 typed into its
 #      extra each month (bench/drive.sh): the 0 that makes it 200, to the table drawn anew (goal: one frame at
-#      60 Hz, 16 ms, at the median and the 95th percentile);
+#      60 Hz, 16 ms, at the median and the 95th percentile); and a key typed into a rate change of the same loan with
+#      five changes and 200 each month: the 5 that makes the last rate 9.5 %, to the window drawn anew (the same
+#      goal);
 #   6. bench_help_scroll: the help window's ticks and repaints timed from inside.
 # The first five are measured by bench/harness.py (XDamage, XTest and X-Resource through python3-xlib, the
 # programs interleaved).
@@ -94,12 +96,17 @@ echo "== 4. a window opened" >&2
     --shots "$out/window" --click-at help=31,305 --click-at schedule=505,371 \
     help="bench/drive.sh loan-result $tallimo" schedule="bench/drive.sh loan-result $tallimo" | tee "$out/window.txt"
 
-# The schedule's table, 452 x 242 pixels at 17,173 in the schedule window, which is centred as the main window is:
-# from the main window's corner, -15,132 (the main window is 678 x 385, the schedule 742 x 468). The caret blinks in
+# The schedule's table, 484 x 227 pixels at 17,188 in the schedule window, which is centred as the main window is:
+# from the main window's corner, -68,147 (the main window is 678 x 385, the schedule 848 x 468). The caret blinks in
 # the entry, so drawing settles only at the harness's cap.
 echo "== 5. a key typed into a what-if entry" >&2
 "${harness[@]}" --quiet 800 --csv "$out/key.csv" --json "$out/key.json" --shots "$out/key" \
-    --key tallimo=0 --result-at tallimo=-15,132,452,242 tallimo="bench/drive.sh what-if $tallimo" | tee "$out/key.txt"
+    --key tallimo=0 --result-at tallimo=-68,147,484,227 tallimo="bench/drive.sh what-if $tallimo" | tee "$out/key.txt"
+# With rate changes the table's visible rows and the chart are drawn anew together, below the caret in the last
+# change: the band across both from the chart's top, 814 x 103 pixels at 17,312 in the schedule window.
+"${harness[@]}" --quiet 800 --csv "$out/rate.csv" --json "$out/rate.json" --shots "$out/rate" \
+    --key tallimo=5 --result-at tallimo=-68,271,814,103 tallimo="bench/drive.sh rate-change $tallimo" \
+    | tee "$out/rate.txt"
 
 echo "== 6. help scroll from inside" >&2
 xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_help_scroll 5 | tee "$out/inside.txt"
@@ -114,6 +121,7 @@ import json, sys
 out, runs, revision, uptime, fonts, before = sys.argv[1:]
 load = lambda measurement: json.load(open(f"{out}/{measurement}.json"))
 start, click, scroll, window, key = load("startup"), load("click"), load("scroll"), load("window"), load("key")
+rate = load("rate")
 
 
 def med(result, name, key):
@@ -160,10 +168,12 @@ row("help scroll: frames in 5 s", med(scroll, "timer-floor", "frames"), med(scro
 print(f"{'':<40} {'Help':>9} {'Schedule':>9}")
 row("click to the new window's first drawing", med(window, "help", "click_ms"), med(window, "schedule", "click_ms"),
     "ms", 1.5, decimals=2)
-typed = key["summary"]["tallimo"]["key_ms"]
-for what, figure in (("key to the table drawn: median", typed["median"]), ("  95th percentile", typed["p95"])):
+typed, changed = key["summary"]["tallimo"]["key_ms"], rate["summary"]["tallimo"]["key_ms"]
+for what, figure in (("key to the table drawn: median", typed["median"]), ("  95th percentile", typed["p95"]),
+                     ("key in a rate change, drawn: median", changed["median"]),
+                     ("  95th percentile", changed["p95"])):
     print(f"{what:<40} {'':>9} {figure:>9.2f} ms  {'':>6} {'<= 16 ms':>8}{'  met' if figure <= 16 else '  NOT MET'}")
-loads = [result["load"] for result in (start, click, scroll, window, key)]
+loads = [result["load"] for result in (start, click, scroll, window, key, rate)]
 print(f"load average (1 min) during the runs: {min(l[0] for l in loads):.2f} to {max(l[1] for l in loads):.2f}; "
       f"at the end: {uptime.strip()}")
 print()

@@ -44,6 +44,18 @@ double monthlyRate(double ratePercent)
     return (ratePercent / 100) / 12;
 }
 
+std::optional<double> amortizedPayment(double borrowed, double ratePercent, double payments)
+{
+    const FieldTexts none{};
+    Steps step(none);
+    const double i = step(monthlyRate(ratePercent));
+    const double a = step(borrowed * i);
+    const double p = step(power(step(1 + i), -payments));
+    const double d = step(1 - p);
+    const double payment = step(a / d);
+    return step.value(payment);
+}
+
 std::optional<double> calculateValue(CalculatorKind kind, const FieldTexts &fields)
 {
     Steps step(fields);
@@ -74,12 +86,10 @@ std::optional<double> calculateValue(CalculatorKind kind, const FieldTexts &fiel
     }
     case CalculatorKind::AmortizedLoan: {
         const double borrowed = step.field(1), ratePercent = step.field(2), payments = step.field(3);
-        const double i = step(monthlyRate(ratePercent));
-        const double a = step(borrowed * i);
-        const double p = step(power(step(1 + i), -payments));
-        const double d = step(1 - p);
-        const double payment = step(a / d);
-        return step.value(payment);
+        // A field too large for a double fails the calculation before any step.
+        if (!step.value(0.0))
+            return std::nullopt;
+        return amortizedPayment(borrowed, ratePercent, payments);
     }
     case CalculatorKind::RemainingBalance: {
         const double monthly = step.field(1), ratePercent = step.field(2), payments = step.field(3),

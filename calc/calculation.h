@@ -54,6 +54,11 @@ CalculationOutcome calculate(CalculatorKind kind, const FieldTexts &fields, cons
 // double operations in that order.
 double monthlyRate(double ratePercent);
 
+// The Amortized Loan formula on numbers rather than field texts, the same steps in the same order as calculate
+// takes them: the monthly payment of the amount borrowed at the yearly rate (in per cent) over that many payments;
+// nothing where a step is not finite.
+std::optional<double> amortizedPayment(double borrowed, double ratePercent, double payments);
+
 // The value that calculate formats, the same double, or nothing where calculate fails. What is shown to the cent (or,
 // for a rate, to four decimals) is this value rounded as formatFixed rounds it (fixedUnits, numbers.h).
 std::optional<double> calculateValue(CalculatorKind kind, const FieldTexts &fields);

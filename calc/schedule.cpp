@@ -70,8 +70,20 @@ Schedule refused(Schedule schedule, ScheduleRefusal refusal)
     return schedule;
 }
 
+// The regular payment a lender works out at a rate change: the Amortized Loan formula on the balance in cents, the
+// yearly rate and the payments left, in cents as the result field shows it; nothing where the formula fails or the
+// payment is beyond what is counted.
+std::optional<Cents> newPayment(Cents balance, double ratePercent, int payments)
+{
+    // The balance in dollars is the double nearest to it, as a field holding its figure reads.
+    const std::optional<double> payment =
+        amortizedPayment(static_cast<double>(balance) / 100, ratePercent, static_cast<double>(payments));
+    return payment ? centsOf(*payment) : std::nullopt;
+}
+
 // The payments to come on the starting balance at the monthly rate (> 0), each of the regular payment but the one
-// that clears the balance, with the extras paid on top of it.
+// that clears the balance, with the extras paid on top of it; at each rate change the new rate and payment, and the
+// new term where it has one.
 Schedule repay(Schedule schedule, const Extras &extras)
 {
     if (schedule.start > maxCents || schedule.regularPayment > maxCents || extras.eachMonth > maxCents ||
@@ -81,13 +93,28 @@ Schedule repay(Schedule schedule, const Extras &extras)
         return refused(schedule, ScheduleRefusal::NothingToRepay);
     schedule.extras = {extras.eachMonth, extras.from, extras.oneTime, extras.oneTimeWith, 0};
     schedule.payments.clear();
-    const int first = schedule.firstNumber, last = schedule.lastNumber;
-    const Cents regular = schedule.regularPayment;
-    schedule.payments.reserve(static_cast<std::size_t>(last - first + 1));
+    const int first = schedule.firstNumber;
+    int last = schedule.lastNumber;
+    Cents regular = schedule.regularPayment;
+    double rate = schedule.monthlyRate;
+    auto change = schedule.rateChanges.begin();
+    for (RateChange &later : schedule.rateChanges)
+        later.payment = -1;
+    schedule.payments.reserve(static_cast<std::size_t>(termEnd(schedule) - first + 1));
     Cents balance = schedule.start;
     for (int number = first; number <= last; ++number) {
+        if (change != schedule.rateChanges.end() && change->from == number) {
+            const int left = change->over > 0 ? change->over : last - number + 1;
+            const std::optional<Cents> payment = newPayment(balance, change->ratePercent, left);
+            if (!payment)
+                return refused(schedule, ScheduleRefusal::NoNewPayment);
+            change->payment = regular = *payment;
+            rate = monthlyRate(change->ratePercent);
+            last = number + left - 1;
+            ++change;
+        }
         // The balance is below 2^53, so it is exactly a double, and the product is one rounding.
-        const double product = static_cast<double>(balance) * schedule.monthlyRate;
+        const double product = static_cast<double>(balance) * rate;
         // An interest beyond every amount counted is more than the payment: only the last payment could pay it.
         if (!(product < static_cast<double>(maxCents)))
             return refused(schedule, number == last ? ScheduleRefusal::TooLarge : ScheduleRefusal::NeverRepaid);
@@ -100,7 +127,7 @@ Schedule repay(Schedule schedule, const Extras &extras)
             if (due > maxCents)
                 return refused(schedule, ScheduleRefusal::TooLarge);
             // The payment alone clears it and is cut to what is due; or it is paid whole and the extra pays the
-            // rest; or, the last payment as agreed, it clears whatever the extra leaves.
+            // rest; or, the last payment of the term in force, it clears whatever the extra leaves.
             const Cents paid = regular >= due ? 0 : std::min(extra, due - regular);
             schedule.payments.push_back({number, due - paid, interest, balance, 0, paid});
             break;
@@ -166,6 +193,7 @@ Schedule amortizedLoan(Schedule schedule, const FieldTexts &fields)
     schedule.firstNumber = 1;
     schedule.lastNumber = static_cast<int>(payments);
     schedule.monthlyRate = monthlyRate(ratePercent);
+    schedule.ratePercent = ratePercent;
     return repay(schedule, {});
 }
 
@@ -196,6 +224,7 @@ Schedule remainingBalance(Schedule schedule, const FieldTexts &fields)
     schedule.firstNumber = static_cast<int>(made) + 1;
     schedule.lastNumber = static_cast<int>(payments);
     schedule.monthlyRate = monthlyRate(ratePercent);
+    schedule.ratePercent = ratePercent;
     return repay(schedule, {});
 }
 
@@ -314,14 +343,19 @@ Schedule schedule(CalculatorKind kind, const FieldTexts &fields)
     return refused(empty, ScheduleRefusal::NoResult);
 }
 
-Schedule withExtras(const Schedule &agreed, const Extras &extras)
+Schedule withExtras(const Schedule &agreed, const Extras &extras, const std::vector<RateChange> &changes)
 {
     if (agreed.refused())
         return agreed;
     switch (agreed.kind) {
     case CalculatorKind::AmortizedLoan:
-    case CalculatorKind::RemainingBalance:
-        return repay(agreed, extras);
+    case CalculatorKind::RemainingBalance: {
+        // The copy's rows are made anew in the memory they had.
+        Schedule table = agreed;
+        if (!changes.empty())
+            table.rateChanges = changes;
+        return repay(std::move(table), extras);
+    }
     case CalculatorKind::CompoundInterest:
         return extras.deposit > 0 ? depositMonthly(agreed, extras.deposit) : agreed;
     case CalculatorKind::SimpleInterest:
@@ -359,94 +393,30 @@ std::vector<LoanYear> loanYears(const Schedule &schedule)
     return years;
 }
 
-ScheduleCellWriter::ScheduleCellWriter(const RegionalSettings &settings, Figures figures)
-    : m_layout(settings), m_shown(figures == Figures::Shown)
+double rateAt(const Schedule &schedule, int number)
 {
-    if (!m_shown)
-        m_layout.groupSymbol.clear();
+    double rate = schedule.ratePercent;
+    for (const RateChange &change : schedule.rateChanges) {
+        if (change.from > number)
+            break;
+        rate = change.ratePercent;
+    }
+    return rate;
 }
 
-std::size_t ScheduleCellWriter::columnCount(const Schedule &schedule)
+int termEnd(const Schedule &schedule)
 {
-    if (schedule.refused())
-        return 0;
-    switch (schedule.kind) {
-    case CalculatorKind::AmortizedLoan:
-    case CalculatorKind::RemainingBalance:
-        return schedule.extras.any() ? 6 : 5;
-    case CalculatorKind::CompoundInterest:
-    case CalculatorKind::SimpleInterest:
-        return schedule.extras.any() ? 4 : 3;
-    case CalculatorKind::EffectiveRate:
-        return 2;
-    }
-    return 0;
+    return termEnd(schedule.lastNumber, schedule.rateChanges);
 }
 
-std::string ScheduleCellWriter::operator()(const Schedule &schedule, std::size_t row, std::size_t column) const
+int termEnd(int lastNumber, const std::vector<RateChange> &changes)
 {
-    const auto money = [this](Cents cents) { return formatUnits(cents, 2, m_layout, m_shown ? "$ " : "", {}); };
-    // A table with extras has their column after the payment's (loans) or the year's (savings).
-    const bool extras = schedule.extras.any();
-    if (extras && column == (schedule.payments.empty() ? 1 : 2)) {
-        if (row < schedule.payments.size())
-            return money(schedule.payments[row].extra);
-        return row < schedule.years.size() ? money(schedule.years[row].deposits) : std::string();
+    int last = lastNumber;
+    for (const RateChange &change : changes) {
+        if (change.over > 0)
+            last = change.from + change.over - 1;
     }
-    if (extras && column > (schedule.payments.empty() ? 1 : 2))
-        --column;
-    if (row < schedule.payments.size()) {
-        const LoanPayment &payment = schedule.payments[row];
-        switch (column) {
-        case 0:
-            return formatUnits(payment.number, 0, m_layout);
-        case 1:
-            return money(payment.payment);
-        case 2:
-            return money(payment.interest);
-        case 3:
-            return money(payment.principal);
-        case 4:
-            return money(payment.balance);
-        default:
-            return {};
-        }
-    }
-    if (row < schedule.years.size()) {
-        const YearEnd &year = schedule.years[row];
-        switch (column) {
-        case 0:
-            return formatCount(year.year, m_layout);
-        case 1:
-            return money(year.interest);
-        case 2:
-            return money(year.balance);
-        default:
-            return {};
-        }
-    }
-    if (row < schedule.rates.size()) {
-        const CompoundingRate &rate = schedule.rates[row];
-        if (column == 0)
-            return rate.continuous ? std::string() : formatCount(rate.perYear, m_layout);
-        if (column == 1)
-            return formatFixed(rate.ratePercent, 4, m_layout, {}, m_shown ? " %" : "");
-    }
-    return {};
-}
-
-std::vector<std::vector<std::string>> scheduleCells(const Schedule &schedule, const RegionalSettings &settings,
-                                                    Figures figures)
-{
-    const ScheduleCellWriter write(settings, figures);
-    const std::size_t columns = ScheduleCellWriter::columnCount(schedule);
-    std::vector<std::vector<std::string>> cells(schedule.refused() ? 0 : schedule.rowCount());
-    for (std::size_t row = 0; row < cells.size(); ++row) {
-        cells[row].reserve(columns);
-        for (std::size_t column = 0; column < columns; ++column)
-            cells[row].push_back(write(schedule, row, column));
-    }
-    return cells;
+    return last;
 }
 
 } // namespace calc

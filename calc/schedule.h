@@ -42,6 +42,7 @@ enum class ScheduleRefusal {
     CompoundingsNotPositive, // the compoundings per year are not more than 0
     NeverRepaid,             // the payment does not cover a month's interest: the balance would never fall
     TooLarge,                // an amount beyond maxCents, or a rate too large to compare
+    NoNewPayment,            // a rate change's payment cannot be worked out, or is beyond maxCents
 };
 
 // One payment of a loan: its number, the payment, how much of it is interest and how much repays the loan, and the
@@ -95,6 +96,18 @@ struct Extras {
     friend bool operator==(const Extras &, const Extras &) = default;
 };
 
+// A change of a loan's rate from a payment on (whatif.h reads the changes typed): the yearly rate in per cent from
+// that payment, and a new term of that many payments from it (0: the payments left in the term in force). At each
+// change the lender works out a new regular payment, which the table keeps here; -1 where the table ends before it.
+struct RateChange {
+    int from = 0;
+    double ratePercent = 0;
+    int over = 0;
+    Cents payment = -1;
+
+    friend bool operator==(const RateChange &, const RateChange &) = default;
+};
+
 struct Schedule {
     CalculatorKind kind = CalculatorKind::SimpleInterest;
     ScheduleRefusal refusal = ScheduleRefusal::None;
@@ -108,6 +121,10 @@ struct Schedule {
     int lastNumber = 0;
     double monthlyRate = 0;
     double monthlyGrowth = 1;
+    // Loans: the yearly rate typed, in per cent, and its changes in payment order (none as agreed); a table with
+    // changes has a column for the rate.
+    double ratePercent = 0;
+    std::vector<RateChange> rateChanges;
     // What was paid on top of the table as agreed; a table with extras has a column for them.
     Extras extras;
     std::vector<LoanPayment> payments;  // AmortizedLoan, RemainingBalance
@@ -157,22 +174,30 @@ struct LoanTotals {
 LoanTotals loanTotals(const Schedule &schedule);
 
 // The table of a loan or compound-interest savings with extras paid on top, from the table as agreed (a table made
-// by schedule(), not refused):
+// by schedule(), not refused), and for a loan with the rate changes it holds (rateChanges, in payment order, each
+// from a payment among those to come, its term within maxPayments payments in all):
 //
 // - Loans: each month's interest as agreed (the balance before it times the monthly rate, rounded to the cent); the
 //   regular payment goes first, to the interest and then the principal, then the month's extra (the extra each
 //   month from its first payment on, and the one-time extra with its payment) to the principal. The payment never
 //   changes; the loan ends earlier. In the month that clears the balance, a regular payment that alone clears it is
 //   cut to the interest and what is left, and no extra is paid; otherwise it is paid whole and only the part of the
-//   extra that clears the balance is paid. The last payment as agreed still clears whatever is left.
+//   extra that clears the balance is paid. The last payment of the term in force still clears whatever is left.
+// - At a rate change, from its payment on: each month's interest is the balance before it times the new monthly
+//   rate (monthlyRate), and the regular payment is the lender's new one, the Amortized Loan formula
+//   (amortizedPayment) on the balance before that payment, the new rate and the payments left (its own term, or what
+//   is left of the term in force), rounded to the cent as the result field rounds it. It holds until the next
+//   change; extras work as before on top of it, so that an extra before a change lowers the new payment. A change
+//   whose payment the formula cannot give, or gives beyond maxCents, refuses the table (NoNewPayment; its payment
+//   stays -1, as does that of a change after the payment that clears the loan).
 // - Compound interest: each year's balance as agreed, plus the deposits with their growth: each month what was
 //   deposited grows by monthlyGrowth and the deposit is added at the month's end, in whole months (a fractional
 //   last year counts its whole months), rounded to the cent at each row. The interest is the growth of the balance
 //   less the deposits.
 //
 // Extras of nothing give the table as agreed. Payment numbers outside the payments to come start no extra. A sum
-// beyond maxCents refuses the table (TooLarge).
-Schedule withExtras(const Schedule &agreed, const Extras &extras);
+// beyond maxCents refuses the table (TooLarge). The rate changes given stand in for the table's own.
+Schedule withExtras(const Schedule &agreed, const Extras &extras, const std::vector<RateChange> &changes = {});
 
 // A loan's payments gathered by the year of the loan they fall in (payments 1 to 12 are year 1), for a chart: the
 // interest and principal paid in that year and the balance at its end. A remaining balance's first year may hold
@@ -187,13 +212,21 @@ struct LoanYear {
 };
 std::vector<LoanYear> loanYears(const Schedule &schedule);
 
+// The yearly rate in per cent that a loan's payment of that number is made at: the rate typed, or that of the last
+// change from that payment or before it.
+double rateAt(const Schedule &schedule, int number);
+// The last payment of a loan's term with its rate changes, extras aside: the last as agreed, or the last of the
+// latest new term.
+int termEnd(const Schedule &schedule);
+int termEnd(int lastNumber, const std::vector<RateChange> &changes);
+
 // How figures are written in the table's cells: as the results are ("$ 1,199.10", "5.1162 %", "1,200") or plain,
 // for a spreadsheet in the same regional format ("1199.10", "5.1162", "1200": no "$ ", no " %", no grouping).
 enum class Figures { Shown, Plain };
 
 // The cells of the table, row by row, in the order of its columns:
 // - loans: number, payment, interest, principal, balance; with extras: number, payment, extra, interest,
-//   principal, balance;
+//   principal, balance; with rate changes the rate in force after the number ("7.5 %"; plain "7.5");
 // - compound and simple interest: year, interest, balance (or total); with deposits: year, deposits, interest,
 //   balance;
 // - effective rate: compoundings per year (the empty text for the continuous row, which the window names), rate.

@@ -137,6 +137,15 @@ inline QList<Scene> everyScene()
              return scheduleWith(4, {"200000", "6", "360"},
                                  {"Text1", "200", "Text3", "10000", "Text4", "13", "Text5", "20"});
          }},
+        // The rate changes: the list full, the Rate column, the totals of the new payments and the chart under the
+        // list, its two panels side by side.
+        {"schedule of a loan whose rate changes",
+         [] {
+             return scheduleWith(4, {"200000", "6", "360"},
+                                 {"Text1",  "100",  "Text7",  "61",  "Text8",  "7.5", "Text10", "121",
+                                  "Text11", "8.25", "Text13", "181", "Text14", "9",   "Text15", "120",
+                                  "Text16", "241",  "Text17", "7",   "Text19", "271", "Text20", "6.5"});
+         }},
         {"schedule of savings with deposits",
          [] {
              return scheduleWith(2, {"1000", "5", "2.5", "12"}, {"Text6", "100"});
@@ -145,6 +154,10 @@ inline QList<Scene> everyScene()
         {"schedule with a wrong entry",
          [] {
              return scheduleWith(5, {"1199.10", "6", "360", "60"}, {"Text1", "100", "Text2", "400", "Text5", "40"});
+         }},
+        {"schedule with a wrong rate change",
+         [] {
+             return scheduleWith(4, {"200000", "6", "360"}, {"Text7", "61", "Text8", "0"});
          }},
         // A result that makes no table: a sentence stands in for it.
         {"schedule refused",

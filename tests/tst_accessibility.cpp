@@ -1,7 +1,8 @@
 // What assistive technology is told about the windows: the accessible name of every control a person reads or
 // uses, the names of the fields and of the result field following the chosen calculator, the announcement of a
 // new result and of its reset, the roles and actions through which the windows are used without a pointer, the
-// order in which the controls are read, and which calculator is the checked menu entry.
+// order in which the controls are read, and which calculator is the checked menu entry; and in the schedule window,
+// a loan's rate changes.
 
 #include "form1.h"
 #include "form2.h"
@@ -148,6 +149,7 @@ private slots:
     void controlsAreReadInTheOrderSeen();
     void aPointFindsTheControlInFront();
     void theChosenCalculatorIsChecked();
+    void rateChangesAreReadInTheOrderSeen();
 
 private:
     Label *label(const QString &name) const { return m_form->control<Label>(name); }
@@ -644,9 +646,9 @@ void TestAccessibility::controlsAreReadInTheOrderSeen_data()
     QTest::newRow("main window, a calculator chosen") << QStringList{"fill"} << "Form1" << main;
     // The title and "X", the banner, the glossary with each term before its explanation, the guide picture, and
     // then the yellow rule and the scroll track with its arrows.
-    const QStringList help = {"Label1", "Label6",   "Image1",  "LabelLeft", "Label2",   "Label4", "Label3",
-                              "Label5", "Label9",   "Label10", "Label7",    "Label8",   "Label11", "Label12",
-                              "Label13", "Label14", "Picture1", "Line1",    "LabelRight", "Image2", "Image3"};
+    const QStringList help = {"Label1",  "Label6",  "Image1",   "LabelLeft", "Label2",     "Label4",  "Label3",
+                              "Label5",  "Label9",  "Label10",  "Label7",    "Label8",     "Label11", "Label12",
+                              "Label13", "Label14", "Picture1", "Line1",     "LabelRight", "Image2",  "Image3"};
     QTest::newRow("help") << QStringList{"help"} << "Form2" << help;
     // Scrolled, the first terms pass behind the banner and above the window; they are read as before.
     QTest::newRow("help, scrolled a little") << QStringList{"help", "scroll 7"} << "Form2" << help;
@@ -744,3 +746,52 @@ void TestAccessibility::theChosenCalculatorIsChecked()
 
 QTEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"
+
+void TestAccessibility::rateChangesAreReadInTheOrderSeen()
+{
+    choose(4);
+    for (int row = 1; row <= 3; ++row)
+        QTest::keyClicks(field(row), QStringList{"200000", "6", "360"}[row - 1]);
+    clickResult();
+    QTest::mouseClick(label(QStringLiteral("Label15")), Qt::LeftButton);
+    auto *schedule = qobject_cast<FramelessWindow *>(openControl(QStringLiteral("frmSchedule"), QString()));
+    QVERIFY(schedule);
+    announcements().clear();
+    QTest::keyClicks(schedule->control<TextField>(QStringLiteral("Text7")), QStringLiteral("61"));
+    QTest::keyClicks(schedule->control<TextField>(QStringLiteral("Text8")), QStringLiteral("7.5"));
+
+    // As a screen reader walks the window: the table, then each change beside it as it is seen, its captions and
+    // fields from the left and its remove button, the empty row for the next change, and the chart under them. Each
+    // field is named by its caption and its change.
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(schedule)->child(0);
+    QStringList read;
+    for (int i = 0; i < area->childCount(); ++i) {
+        QAccessibleInterface *control = area->child(i);
+        if (!control->state().invisible)
+            read.append(control->object()->objectName() + QLatin1Char(' ') + control->text(QAccessible::Name));
+    }
+    const QStringList seen{"Table1 Schedule",
+                           "Label14 From payment",
+                           "Text7 From payment, rate change 1",
+                           "Label15 rate",
+                           "Text8 rate, rate change 1",
+                           "Label16 %",
+                           "Label17 over",
+                           "Text9 over, rate change 1",
+                           "Button6 Remove rate change 1",
+                           "Label18 From payment",
+                           "Text10 From payment, rate change 2",
+                           "Label19 rate",
+                           "Text11 rate, rate change 2",
+                           "Label20 %",
+                           "Label21 over",
+                           "Text12 over, rate change 2",
+                           "Chart1 Chart"};
+    const qsizetype table = read.indexOf(seen.first());
+    QVERIFY2(table >= 0, qPrintable(read.join(QLatin1Char('\n'))));
+    QCOMPARE(read.mid(table, seen.size()), seen);
+    // The totals are read out as they change with the keys.
+    QVERIFY(announced(QAccessible::DescriptionChanged, QStringLiteral("Label3"))
+                .contains(QStringLiteral("Payments of $ 1,199.10, then $ 1,375.33 from payment 61: $ 284,542.80 of "
+                                         "interest, $ 52,865.76 more than as agreed.")));
+}

@@ -6,7 +6,6 @@
 #include "power.h"
 
 #include <QtTest>
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -178,8 +177,11 @@ void TestCalculation::failures_data()
     QTest::newRow("product overflows") << K::SimpleInterest << QStringList{"1e308", "1000", "1", ""};
 
     // A number too large for a double fails every calculator that reads it.
-    const QList<QPair<K, int>> used = {{K::SimpleInterest, 3}, {K::CompoundInterest, 4}, {K::EffectiveRate, 2},
-                                       {K::AmortizedLoan, 3}, {K::RemainingBalance, 4}};
+    const QList<QPair<K, int>> used = {{K::SimpleInterest, 3},
+                                       {K::CompoundInterest, 4},
+                                       {K::EffectiveRate, 2},
+                                       {K::AmortizedLoan, 3},
+                                       {K::RemainingBalance, 4}};
     const QStringList ordinary = {"1000", "5", "10", "12"};
     for (const auto &[kind, count] : used) {
         for (int field = 0; field < count; ++field) {
@@ -308,8 +310,7 @@ void TestCalculation::readNumber_data()
     QTest::newRow("per cent with blank") << QByteArray("12.5 %") << 12.5;
     QTest::newRow("per cent") << QByteArray("5%") << 5.0;
     QTest::newRow("blank between digits") << QByteArray("1 000") << 1000.0;
-    QTest::newRow("blanks, tabs and line feeds everywhere")
-        << QByteArray(" \t\n- 1\t2 .\n5 e \t1 ") << -125.0;
+    QTest::newRow("blanks, tabs and line feeds everywhere") << QByteArray(" \t\n- 1\t2 .\n5 e \t1 ") << -125.0;
     QTest::newRow("carriage return is not ignored") << QByteArray("\r5") << 0.0;
     QTest::newRow("letters") << QByteArray("abc") << 0.0;
     QTest::newRow("empty") << QByteArray("") << 0.0;
@@ -329,8 +330,13 @@ void TestCalculation::readNumber_data()
     QTest::newRow("exponent sign without digits") << QByteArray("7e+x") << 7.0;
     QTest::newRow("point and exponent") << QByteArray("1.e2") << 100.0;
     QTest::newRow("exponent without mantissa") << QByteArray("e5") << 0.0;
-    QTest::newRow("embedded NUL stops") << QByteArray("5\0" "7", 3) << 5.0;
-    QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe" "5") << 0.0;
+    QTest::newRow("embedded NUL stops") << QByteArray("5\0"
+                                                      "7",
+                                                      3)
+                                        << 5.0;
+    QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe"
+                                                 "5")
+                                   << 0.0;
     QTest::newRow("non-breaking space stops") << QByteArray("1\u00a0000") << 1.0;
     // Typed numbers of up to 19 digits are read the quick way; these lie at its edges.
     QTest::newRow("2^53, the quick way") << QByteArray("9007199254740992") << 9007199254740992.0;
@@ -345,8 +351,7 @@ void TestCalculation::readNumber_data()
     QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << 1.7976931348623157e308;
     QTest::newRow("zero with a huge exponent") << QByteArray("0e99999999999999999999") << 0.0;
     QTest::newRow("huge negative exponent") << QByteArray("1e-99999999999999999999999") << 0.0;
-    QTest::newRow("leading zeros and exponent")
-        << QByteArray("0." + QByteArray(1000, '0') + "1e1001") << 1.0;
+    QTest::newRow("leading zeros and exponent") << QByteArray("0." + QByteArray(1000, '0') + "1e1001") << 1.0;
     // Exactly halfway between 1 and the next double: ties to even. Anything beyond it, however far, rounds up.
     QTest::newRow("halfway") << onePlusHalfUlp << 1.0;
     QTest::newRow("just above halfway") << onePlusHalfUlp + "1" << 1.0000000000000002;
@@ -356,7 +361,9 @@ void TestCalculation::readNumber_data()
     QTest::newRow("hexadecimal, lower case") << QByteArray("&hff") << 255.0;
     QTest::newRow("hexadecimal has no fixed width") << QByteArray("&HFFFF") << 65535.0;
     QTest::newRow("hexadecimal, 64 bits") << QByteArray("&HFFFFFFFFFFFFFFFF") << 18446744073709551615.0;
-    QTest::newRow("hexadecimal, rounded") << QByteArray("&H20000000000001" "0000000001") << 0x1.0000000000001p+93;
+    QTest::newRow("hexadecimal, rounded") << QByteArray("&H20000000000001"
+                                                        "0000000001")
+                                          << 0x1.0000000000001p+93;
     QTest::newRow("hexadecimal, blanks") << QByteArray("& H 1 F") << 31.0;
     QTest::newRow("hexadecimal, stops at a point") << QByteArray("&H1.5") << 1.0;
     QTest::newRow("hexadecimal, no digits") << QByteArray("&HG") << 0.0;

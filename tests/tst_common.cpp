@@ -38,18 +38,40 @@ void TestCommon::regionalSettings_data()
     QTest::addColumn<int>("primary");
     QTest::addColumn<int>("secondary");
 
-    QTest::newRow("English (United States)") << "en_US" << "." << "," << 3 << 3;
-    QTest::newRow("German") << "de_DE" << "," << "." << 3 << 3;
-    QTest::newRow("French") << "fr_FR" << "," << "\u202f" << 3 << 3;
-    QTest::newRow("Swiss German") << "de_CH" << "." << "\u2019" << 3 << 3;
-    QTest::newRow("Hindi (India)") << "hi_IN" << "." << "," << 3 << 2;
-    QTest::newRow("Arabic (Egypt), symbols of two bytes") << "ar_EG" << "٫" << "٬" << 3 << 3;
+    QTest::newRow("English (United States)") << "en_US"
+                                             << "."
+                                             << "," << 3 << 3;
+    QTest::newRow("German") << "de_DE"
+                            << ","
+                            << "." << 3 << 3;
+    QTest::newRow("French") << "fr_FR"
+                            << ","
+                            << "\u202f" << 3 << 3;
+    QTest::newRow("Swiss German") << "de_CH"
+                                  << "."
+                                  << "\u2019" << 3 << 3;
+    QTest::newRow("Hindi (India)") << "hi_IN"
+                                   << "."
+                                   << "," << 3 << 2;
+    QTest::newRow("Arabic (Egypt), symbols of two bytes") << "ar_EG"
+                                                          << "٫"
+                                                          << "٬" << 3 << 3;
     // No settings of its own: English (United States).
-    QTest::newRow("C") << "C" << "." << "," << 3 << 3;
-    QTest::newRow("POSIX") << "POSIX" << "." << "," << 3 << 3;
-    QTest::newRow("unknown") << "xx_YY" << "." << "," << 3 << 3;
-    QTest::newRow("malformed") << "@@@.garbage\n" << "." << "," << 3 << 3;
-    QTest::newRow("empty") << "" << "." << "," << 3 << 3;
+    QTest::newRow("C") << "C"
+                       << "."
+                       << "," << 3 << 3;
+    QTest::newRow("POSIX") << "POSIX"
+                           << "."
+                           << "," << 3 << 3;
+    QTest::newRow("unknown") << "xx_YY"
+                             << "."
+                             << "," << 3 << 3;
+    QTest::newRow("malformed") << "@@@.garbage\n"
+                               << "."
+                               << "," << 3 << 3;
+    QTest::newRow("empty") << ""
+                           << "."
+                           << "," << 3 << 3;
 }
 
 void TestCommon::regionalSettings()
@@ -77,13 +99,27 @@ void TestCommon::unusableSymbols_data()
     QTest::addColumn<bool>("usable");
     QTest::addColumn<int>("primary");
 
-    QTest::newRow("no group symbol: no grouping") << "," << "" << "1234567890" << true << 0;
-    QTest::newRow("group symbol of three bytes") << "," << " " << "1 234 567 890" << true << 3;
-    QTest::newRow("one group only") << "." << "," << "1234567,890" << true << 3;
-    QTest::newRow("no decimal symbol") << "" << "," << "1,234,567,890" << false << 3;
-    QTest::newRow("decimal and group symbols alike") << "." << "." << "1.234.567.890" << false << 3;
-    QTest::newRow("a digit as the decimal symbol") << "5" << "," << "1,234,567,890" << false << 3;
-    QTest::newRow("a digit in the group symbol") << "." << "0" << "1023402567020890" << false << 3;
+    QTest::newRow("no group symbol: no grouping") << ","
+                                                  << ""
+                                                  << "1234567890" << true << 0;
+    QTest::newRow("group symbol of three bytes") << ","
+                                                 << " "
+                                                 << "1 234 567 890" << true << 3;
+    QTest::newRow("one group only") << "."
+                                    << ","
+                                    << "1234567,890" << true << 3;
+    QTest::newRow("no decimal symbol") << ""
+                                       << ","
+                                       << "1,234,567,890" << false << 3;
+    QTest::newRow("decimal and group symbols alike") << "."
+                                                     << "."
+                                                     << "1.234.567.890" << false << 3;
+    QTest::newRow("a digit as the decimal symbol") << "5"
+                                                   << ","
+                                                   << "1,234,567,890" << false << 3;
+    QTest::newRow("a digit in the group symbol") << "."
+                                                 << "0"
+                                                 << "1023402567020890" << false << 3;
 }
 
 void TestCommon::unusableSymbols()
@@ -115,17 +151,23 @@ void TestCommon::panelNumberFormat_data()
     QTest::newRow("English (United States)") << PanelNumberFormat{".", ",", "3;0", "1", "1"} << "-1,234,567.89"
                                              << "-0.50";
     QTest::newRow("decimal comma, grouping dot, 3;2, no leading zero, parentheses")
-        << PanelNumberFormat{",", ".", "3;2;0", "0", "0"} << "(12.34.567,89)" << "(,50)";
-    QTest::newRow("one group only") << PanelNumberFormat{".", ",", "3", "1", "2"} << "- 1234,567.89" << "- 0.50";
-    QTest::newRow("no grouping") << PanelNumberFormat{".", ",", "0;0", "1", "3"} << "1234567.89-" << "0.50-";
+        << PanelNumberFormat{",", ".", "3;2;0", "0", "0"} << "(12.34.567,89)"
+        << "(,50)";
+    QTest::newRow("one group only") << PanelNumberFormat{".", ",", "3", "1", "2"} << "- 1234,567.89"
+                                    << "- 0.50";
+    QTest::newRow("no grouping") << PanelNumberFormat{".", ",", "0;0", "1", "3"} << "1234567.89-"
+                                 << "0.50-";
     QTest::newRow("no grouping symbol") << PanelNumberFormat{",", "", "3;0", "1", "4"} << "1234567,89 -"
                                         << "0,50 -";
-    QTest::newRow("symbols of several characters") << PanelNumberFormat{"<>", "  ", " 3;0", "1", "1"}
-                                                   << "-1  234  567<>89" << "-0<>50";
-    QTest::newRow("unknown negative form: a leading minus") << PanelNumberFormat{".", ",", "3;0", "1", "9"}
-                                                            << "-1,234,567.89" << "-0.50";
-    QTest::newRow("unusable symbols: English (United States)") << PanelNumberFormat{",", ",", "3;2;0", "0", "0"}
-                                                               << "-1,234,567.89" << "-0.50";
+    QTest::newRow("symbols of several characters")
+        << PanelNumberFormat{"<>", "  ", " 3;0", "1", "1"} << "-1  234  567<>89"
+        << "-0<>50";
+    QTest::newRow("unknown negative form: a leading minus")
+        << PanelNumberFormat{".", ",", "3;0", "1", "9"} << "-1,234,567.89"
+        << "-0.50";
+    QTest::newRow("unusable symbols: English (United States)")
+        << PanelNumberFormat{",", ",", "3;2;0", "0", "0"} << "-1,234,567.89"
+        << "-0.50";
     QTest::newRow("nothing could be read: English (United States)") << PanelNumberFormat{} << "-1,234,567.89"
                                                                     << "-0.50";
 }

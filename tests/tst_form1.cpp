@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QtTest>
 
-
 namespace {
 
 const QColor yellow(0xFF, 0xFF, 0x00);
@@ -346,24 +345,25 @@ void TestForm1::panelLayout_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QStringList>("captions");
 
-    QTest::newRow("Simple Interest")
-        << 0 << 1 << 3 << QStringList{"Principal", "Interest Rate %", "Time in Years", "", "Interest   ="};
+    QTest::newRow("Simple Interest") << 0 << 1 << 3
+                                     << QStringList{"Principal", "Interest Rate %", "Time in Years", "",
+                                                    "Interest   ="};
     QTest::newRow("Compound Interest") << 0 << 2 << 4
                                        << QStringList{"Principal", "Interest Rate %", "Time in Years",
                                                       "Compoundings per Year", "Balance   ="};
-    QTest::newRow("Effective Rate")
-        << 0 << 3 << 2 << QStringList{"Interest Rate %", "Total Compoundings", "", "", "Effective Rate   ="};
+    QTest::newRow("Effective Rate") << 0 << 3 << 2
+                                    << QStringList{"Interest Rate %", "Total Compoundings", "", "",
+                                                   "Effective Rate   ="};
     QTest::newRow("Amortized Loan") << 0 << 4 << 3
                                     << QStringList{"Amount Borrowed", "Interest Rate %", "Number of Payments", "",
                                                    "Loan Payment   ="};
     QTest::newRow("Remaining Balance") << 0 << 5 << 4
-                                       << QStringList{"Monthly Payment Amount", "Interest Rate %",
-                                                      "Number of Payments", "Number of Payments Made",
-                                                      "Remaining Balance   ="};
+                                       << QStringList{"Monthly Payment Amount", "Interest Rate %", "Number of Payments",
+                                                      "Number of Payments Made", "Remaining Balance   ="};
     // A hidden row keeps the caption it had.
-    QTest::newRow("Compound, then Simple") << 2 << 1 << 3
-                                           << QStringList{"Principal", "Interest Rate %", "Time in Years",
-                                                          "Compoundings per Year", "Interest   ="};
+    QTest::newRow("Compound, then Simple")
+        << 2 << 1 << 3
+        << QStringList{"Principal", "Interest Rate %", "Time in Years", "Compoundings per Year", "Interest   ="};
     QTest::newRow("Remaining, then Effective")
         << 5 << 3 << 2
         << QStringList{"Interest Rate %", "Total Compoundings", "", "Number of Payments Made", "Effective Rate   ="};
@@ -652,8 +652,8 @@ void TestForm1::dragHandlesShareOneAnchor()
     QWidget *menu = m_form->control<QWidget>(QStringLiteral("Image1"));
     const QPoint start = m_form->pos();
 
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 20), banner->mapToGlobal(QPointF(100, 20)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 20), banner->mapToGlobal(QPointF(100, 20)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(banner, &press);
     QMouseEvent move(QEvent::MouseMove, QPointF(50, 60), menu->mapToGlobal(QPointF(50, 60)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);

@@ -94,11 +94,9 @@ void TestForm2::layout_data()
         "A loan where the payments are applied first toward reducing the interest balance. Over time, a greater "
         "portion of  a payment goes toward the principal balance.");
     row("Label11", {480, 5400, 1935, 255}, "Remaining Balance:");
-    row("Label12", {3000, 5400, 4455, 495},
-        "The amount of the principal on a home loan that has not yet been paid.");
+    row("Label12", {3000, 5400, 4455, 495}, "The amount of the principal on a home loan that has not yet been paid.");
     row("Label13", {960, 6360, 1695, 255}, "Compoundings:");
-    row("Label14", {3000, 6360, 4335, 495},
-        "Number of times per year the interest rate is applied to the balance.");
+    row("Label14", {3000, 6360, 4335, 495}, "Number of times per year the interest rate is applied to the balance.");
     row("Picture1", {600, 7200, 7095, 5500});
     // Twelve pixels wide and centred on the left edge, from 550 to 6800 twips, with round ends.
     row("Line1", {-90, 460, 180, 6430});
@@ -130,10 +128,9 @@ void TestForm2::layering()
     QCOMPARE(control(QStringLiteral("Image2"))->toolTip(), QStringLiteral("Scroll Up"));
     QCOMPARE(control(QStringLiteral("Image3"))->toolTip(), QStringLiteral("Scroll Down"));
 
-    const QStringList frontToBack = {"Picture1", "Image3",  "Image2",  "Label1",     "Label6", "Image1",
-                                     "Label2",   "Label3",  "Label5",  "Label4",     "Label10", "Label9",
-                                     "LabelRight", "Line1", "Label7",  "Label11",    "Label12", "Label8",
-                                     "Label13",  "LabelLeft", "Label14"};
+    const QStringList frontToBack = {"Picture1", "Image3",  "Image2",  "Label1",  "Label6",  "Image1",     "Label2",
+                                     "Label3",   "Label5",  "Label4",  "Label10", "Label9",  "LabelRight", "Line1",
+                                     "Label7",   "Label11", "Label12", "Label8",  "Label13", "LabelLeft",  "Label14"};
     QStringList stacked;
     const QObjectList children = m_help->client()->children(); // back to front
     for (auto it = children.crbegin(); it != children.crend(); ++it)
@@ -144,7 +141,7 @@ void TestForm2::layering()
 void TestForm2::scrollingByTicks()
 {
     const QMap<QString, int> first = contentTops();
-    const QMap<QString, int> fixed = {{"Image1", 0}, {"Label1", 120}, {"Label6", 90}, {"LabelRight", 480},
+    const QMap<QString, int> fixed = {{"Image1", 0},    {"Label1", 120},  {"Label6", 90}, {"LabelRight", 480},
                                       {"Image2", 2040}, {"Image3", 4100}, {"Line1", 460}};
 
     timer("Timer1")->start();
@@ -363,9 +360,8 @@ void TestForm2::picture()
     const QString endPath = keepScreenshot(end, QStringLiteral("form2-end"));
     const QRect box = control(QStringLiteral("Picture1"))->geometry().translated(1, 1);
     QCOMPARE(box.width() - 458, 15);
-    QVERIFY2(end.pixelColor(box.right() - 5, box.top() + 100) == control(QStringLiteral("Picture1"))
-                                                                       ->palette()
-                                                                       .color(QPalette::Window),
+    QVERIFY2(end.pixelColor(box.right() - 5, box.top() + 100) ==
+                 control(QStringLiteral("Picture1"))->palette().color(QPalette::Window),
              qPrintable(endPath));
 }
 

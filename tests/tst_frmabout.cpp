@@ -134,7 +134,6 @@ void TestFrmAbout::closes()
     QVERIFY(x.pixelColor(12, 0).lightness() < 200);
     QVERIFY(x.pixelColor(x.width() - 1, 12).lightness() > x.pixelColor(0, 12).lightness());
 
-
     QTest::mouseClick(label("Label6"), Qt::LeftButton);
     deleteClosedWindows();
     QVERIFY(!m_about);

@@ -544,12 +544,14 @@ void TestFrmSchedule::keyboard()
     auto *closeButton = schedule()->control<Button>(QStringLiteral("Button2"));
 
     // Tab goes through the what-if entries as they are seen (Use, with nothing to take in, is passed over), to the
-    // table, Copy, "Save as PDF…", "Print…" and Close, as they stand in a row, and round again.
+    // table, the empty rate change beside it (which has no remove button), Copy, "Save as PDF…", "Print…" and Close,
+    // as they stand in a row, and round again.
     const auto field = [this](const char *name) { return schedule()->control<QWidget>(QLatin1String(name)); };
     field("Text1")->setFocus(Qt::TabFocusReason);
-    for (QWidget *next : {field("Text2"), field("Text3"), field("Text4"), field("Text5"),
-                          static_cast<QWidget *>(table()), static_cast<QWidget *>(copy), field("Button3"),
-                          field("Button4"), static_cast<QWidget *>(closeButton), field("Text1")}) {
+    for (QWidget *next :
+         {field("Text2"), field("Text3"), field("Text4"), field("Text5"), static_cast<QWidget *>(table()),
+          field("Text7"), field("Text8"), field("Text9"), static_cast<QWidget *>(copy), field("Button3"),
+          field("Button4"), static_cast<QWidget *>(closeButton), field("Text1")}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -593,7 +595,7 @@ void TestFrmSchedule::layout()
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(window->windowTitle().isEmpty());
     // It fits a 1280 x 720 screen at 1.5 times (853 x 480).
-    QCOMPARE(window->size(), QSize(742, 468));
+    QCOMPARE(window->size(), QSize(848, 468));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     const QRect available = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->geometry().center().x() - available.center().x()) <= 1);
@@ -625,17 +627,18 @@ void TestFrmSchedule::assistiveTechnology()
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tallimo Schedule"));
 
     // Read in the order seen: the title, the banner, the words above the table, the what-if entries row by row, each
-    // after its caption, the table, the chart beside it, the note under the table, and the buttons beside it from
-    // left to right: Copy, "Save as PDF…", "Print…" and Close.
+    // after its caption, the table, the empty rate change beside it and the chart under that, the note under the
+    // table, and the buttons beside it from left to right: Copy, "Save as PDF…", "Print…" and Close.
     QAccessibleInterface *area = QAccessible::queryAccessibleInterface(schedule()->client());
     QStringList order;
     for (int i = 0; i < area->childCount(); ++i) {
         if (!area->child(i)->state().invisible)
             order.append(area->child(i)->object()->objectName());
     }
-    QCOMPARE(order, (QStringList{"Label1",  "Image1", "Label2", "Label3", "Label6",  "Text1",   "Label7",  "Text2",
-                                 "Label8",  "Text3",  "Label9", "Text4",  "Label10", "Text5",   "Label11", "Label12",
-                                 "Button5", "Table1", "Chart1", "Label4", "Button1", "Button3", "Button4", "Button2"}));
+    QCOMPARE(order, (QStringList{"Label1",  "Image1", "Label2",  "Label3",  "Label6",  "Text1",   "Label7",  "Text2",
+                                 "Label8",  "Text3",  "Label9",  "Text4",   "Label10", "Text5",   "Label11", "Label12",
+                                 "Button5", "Table1", "Label14", "Text7",   "Label15", "Text8",   "Label16", "Label17",
+                                 "Text9",   "Chart1", "Label4",  "Button1", "Button3", "Button4", "Button2"}));
     QCOMPARE(QAccessible::queryAccessibleInterface(schedule()->control<QWidget>("Text1"))->text(QAccessible::Name),
              QStringLiteral("Extra each month"));
     QCOMPARE(QAccessible::queryAccessibleInterface(schedule()->control<QWidget>("Text4"))->text(QAccessible::Name),

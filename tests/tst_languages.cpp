@@ -709,6 +709,31 @@ void TestLanguages::everyScheduleSentenceFits()
         sentence->setText(words.whatIfTotals(loan, calc::withExtras(loan, extras)));
         unfit += unfitTexts(window);
     }
+    // A rate change's problems, quoting the longest caption of a change with its number, and what changes do with
+    // the largest figures: five changes with extras, paid off sooner; one with a term that ends later.
+    QString changeCaption;
+    for (const char *caption : {"From payment", "rate", "over"}) {
+        const QString text = QCoreApplication::translate("RateChangeList", caption);
+        changeCaption = text.size() > changeCaption.size() ? text : changeCaption;
+    }
+    changeCaption = QCoreApplication::translate("RateChangeList", "%1, rate change %2").arg(changeCaption).arg(5);
+    for (int problem = int(calc::EntryProblem::BeforeTheFirst); problem <= int(calc::EntryProblem::PastMostPayments);
+         ++problem) {
+        sentence->setText(words.entryProblem(loan, calc::EntryProblem(problem), changeCaption, 1200));
+        unfit += unfitTexts(window);
+    }
+    const calc::Schedule largest =
+        calc::schedule(calc::CalculatorKind::AmortizedLoan, {"9999999999999.99", "6", "360"});
+    const std::vector<calc::RateChangeTexts> five{
+        {"61", "7.25", ""}, {"121", "8.125", "180"}, {"181", "9", ""}, {"241", "7.5", ""}, {"271", "6.75", ""}};
+    const std::vector<calc::RateChangeTexts> later{{"61", "7.125", "1140"}};
+    const calc::WhatIfTexts extra{"9999999999.99", "", "", "", "", ""};
+    for (const auto &[texts, changes] : {std::pair(extra, five), std::pair(calc::WhatIfTexts{}, later)}) {
+        const calc::WhatIf changed = calc::whatIf(largest, texts, changes);
+        QVERIFY(!changed.refused() && !changed.schedule.refused());
+        sentence->setText(words.rateTotals(largest, changed.schedule));
+        unfit += unfitTexts(window);
+    }
     const calc::Schedule savings =
         calc::schedule(calc::CalculatorKind::CompoundInterest, {"999999999.99", "5", "999.5", "12"});
     sentence->setText(words.whatIfTotals(savings, calc::withExtras(savings, {0, 0, 0, 0, 99999999})));
@@ -815,11 +840,11 @@ void TestLanguages::anOverLongTranslationIsFound_data()
     // The result field's prompt, which keeps to one line: cut short.
     row("prompt", "Form1", "Click to calculate", "Zum Berechnen hier klicken", 1, "Label14", "cut short");
     // A column name wider than its column, even with the others as narrow as their figures, and a chart's title
-    // wider than the chart.
+    // wider than the chart, in a word that no line can break (a title of several words takes another line).
     row("column", "ScheduleTexts", "Balance", "Restschuld nach dieser monatlichen Rate an die Bank", 11,
         "Table1's column", "px in a column");
-    row("chart title", "frmSchedule", "Each year's payments", "Zahlungen jedes einzelnen Jahres, aufgeteilt", 11,
-        "Chart1", "drawn past the chart");
+    row("chart title", "frmSchedule", "Each year's payments", "Jahreszahlungsaufteilungsübersichtsdarstellungsdiagramm",
+        11, "Chart1", "drawn past the chart");
 }
 
 void TestLanguages::anOverLongTranslationIsFound()

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QTimer>
 #include <QtTest>
-
 #include <random>
 
 namespace {
@@ -29,38 +28,36 @@ const QColor grey(0x80, 0x80, 0x80);
 const QColor black(0x00, 0x00, 0x00);
 const QString clickToCalculate = QStringLiteral("Click to calculate");
 
-
 enum class Kind { Main, Help, About, Invalid };
 
 struct Action {
     enum What {
-        Choose,        // a: entry 1 to 5
-        TypeText,      // a: field 1 to 4; text
-        Paste,         // a: field; text (long)
+        Choose,   // a: entry 1 to 5
+        TypeText, // a: field 1 to 4; text
+        Paste,    // a: field; text (long)
         ClickResult,
         OpenHelp,
         OpenAbout,
-        HoldArrow,     // a: 0 up, 1 down; b: ticks; c: button
-        Drag,          // a: window kind; b: handle; c: buttons held; d, e: distance in pixels
-        CloseHelp,     // the "X"
-        CloseAbout,    // the "X"
-        CloseInvalid,  // "Close"
+        HoldArrow,    // a: 0 up, 1 down; b: ticks; c: button
+        Drag,         // a: window kind; b: handle; c: buttons held; d, e: distance in pixels
+        CloseHelp,    // the "X"
+        CloseAbout,   // the "X"
+        CloseInvalid, // "Close"
         Exit,
-        SystemClose,   // a: window kind, closed from outside as a window manager would
+        SystemClose, // a: window kind, closed from outside as a window manager would
     } what;
     int a = 0, b = 0, c = 0, d = 0, e = 0;
     QString text;
 
     explicit Action(What what, int a = 0, int b = 0, int c = 0, int d = 0, int e = 0, QString text = {})
         : what(what), a(a), b(b), c(c), d(d), e(e), text(std::move(text))
-    {
-    }
+    {}
 
     QString describe() const
     {
-        static const char *names[] = {"choose",     "type",       "paste",      "click result", "open help",
-                                      "open about", "hold arrow", "drag",       "close help",   "close about",
-                                      "close invalid", "exit",    "system close"};
+        static const char *names[] = {"choose",        "type",       "paste",       "click result", "open help",
+                                      "open about",    "hold arrow", "drag",        "close help",   "close about",
+                                      "close invalid", "exit",       "system close"};
         QString text = QString::fromLatin1(names[what]);
         text += QStringLiteral(" %1 %2 %3 %4 %5").arg(a).arg(b).arg(c).arg(d).arg(e);
         if (!this->text.isEmpty())
@@ -71,9 +68,9 @@ struct Action {
 
 QString randomText(std::mt19937_64 &random)
 {
-    static const QStringList pieces = {"0",  "1",  "5",  "7",   "9",   ".",   "-",   "+",  "e",   "E",  "d",
-                                       "D",  " ",  "%",   "$",   ",",   "&H",  "&O", "ff",  "abc", "1e400",
-                                       "1e308", "1e-400", "é", "€", "中", "\u202f", "12.5", "1 000", "0", "-0"};
+    static const QStringList pieces = {
+        "0",  "1",  "5",  "7",   "9",     ".",     "-",      "+", "e", "E",  "d",      "D",    " ",     "%", "$", ",",
+        "&H", "&O", "ff", "abc", "1e400", "1e308", "1e-400", "é", "€", "中", "\u202f", "12.5", "1 000", "0", "-0"};
     const int length = std::uniform_int_distribution<int>(1, 8)(random);
     QString text;
     for (int i = 0; i < length; ++i)
@@ -322,9 +319,8 @@ private:
         std::array<std::string, 4> texts;
         for (int row = 1; row <= 4; ++row)
             texts[size_t(row - 1)] = form->control<TextField>(QStringLiteral("Text%1").arg(row))->text().toStdString();
-        const calc::CalculationOutcome expected =
-            calc::calculate(calc::CalculatorKind(m_chosen - 1), {texts[0], texts[1], texts[2], texts[3]},
-                            systemRegionalSettings());
+        const calc::CalculationOutcome expected = calc::calculate(
+            calc::CalculatorKind(m_chosen - 1), {texts[0], texts[1], texts[2], texts[3]}, systemRegionalSettings());
         QTest::mouseClick(result, Qt::LeftButton);
         if (result->foreColor() != black)
             return QStringLiteral("result not black");
@@ -378,8 +374,8 @@ private:
         FramelessWindow *window = windowOf(action.a);
         if (!window)
             return {};
-        static const char *handles[][2] = {{"Image1", "Image2"}, {"Image1", "Image1"}, {"Image1", "Image1"},
-                                           {"Image1", "Image1"}};
+        static const char *handles[][2] = {
+            {"Image1", "Image2"}, {"Image1", "Image1"}, {"Image1", "Image1"}, {"Image1", "Image1"}};
         QWidget *handle = window->control<QWidget>(QLatin1String(handles[action.a][action.b]));
         const auto held = Qt::MouseButtons(action.c);
         const Qt::MouseButton pressed = held.testFlag(Qt::LeftButton) ? Qt::LeftButton : Qt::MouseButton(action.c);
@@ -415,8 +411,9 @@ private:
             for (int i = 1; i <= 5; ++i) {
                 const QColor expected = i == m_chosen ? yellow : white;
                 if (form->control<Label>(QStringLiteral("Label%1").arg(i))->foreColor() != expected)
-                    return QStringLiteral("menu entry %1 is %2").arg(i).arg(
-                        form->control<Label>(QStringLiteral("Label%1").arg(i))->foreColor().name());
+                    return QStringLiteral("menu entry %1 is %2")
+                        .arg(i)
+                        .arg(form->control<Label>(QStringLiteral("Label%1").arg(i))->foreColor().name());
             }
         }
 
@@ -507,7 +504,11 @@ void TestSessions::everyClosingOrder()
     do {
         for (int fromOutside = 0; fromOutside < 16; ++fromOutside) {
             const QString name = QStringLiteral("order %1%2%3%4, from outside %5")
-                                     .arg(order[0]).arg(order[1]).arg(order[2]).arg(order[3]).arg(fromOutside);
+                                     .arg(order[0])
+                                     .arg(order[1])
+                                     .arg(order[2])
+                                     .arg(order[3])
+                                     .arg(fromOutside);
             auto *form = new Form1;
             form->show();
             QTest::mouseClick(form->control<Label>(QStringLiteral("Label3")), Qt::LeftButton);

@@ -148,6 +148,8 @@ private slots:
     void backToLightEveryPixelAndTheStateComeBack();
     void theScheduleTableIsReadable_data();
     void theScheduleTableIsReadable();
+    void theRateChangesAreReadable_data();
+    void theRateChangesAreReadable();
 
 private:
     // The five windows, the main one with Compound Interest chosen, four numbers typed and the result shown, and the
@@ -417,3 +419,46 @@ void TestThemes::theScheduleTableIsReadable()
 
 QTEST_MAIN(TestThemes)
 #include "tst_themes.moc"
+
+void TestThemes::theRateChangesAreReadable_data()
+{
+    QTest::addColumn<QString>("palette");
+    for (const char *palette : {"light", "dark", "high contrast", "grey text"})
+        QTest::newRow(palette) << QString::fromLatin1(palette);
+}
+
+void TestThemes::theRateChangesAreReadable()
+{
+    QFETCH(QString, palette);
+
+    // The schedule, shown under the palette, turns to a loan's: its list of rate changes is made then, in the
+    // palette's colours, and a change is typed into it.
+    QApplication::setPalette(palettes().value(palette));
+    Windows opened = openWindows();
+    const auto closeOpened = qScopeGuard([&opened] { closeWindows(opened); });
+    QTest::mouseClick(opened.main->control<Label>(QStringLiteral("Label4")), Qt::LeftButton);
+    const char *typed[] = {"200000", "6", "360"};
+    for (int row = 1; row <= 3; ++row)
+        QTest::keyClicks(opened.main->control<TextField>(QStringLiteral("Text%1").arg(row)), typed[row - 1]);
+    QTest::mouseClick(opened.main->control<Label>(QStringLiteral("Label14")), Qt::LeftButton);
+    auto *from = opened.schedule->control<TextField>(QStringLiteral("Text7"));
+    QVERIFY(from->isVisible());
+    QTest::keyClicks(from, QStringLiteral("61"));
+    QTest::keyClicks(opened.schedule->control<TextField>(QStringLiteral("Text8")), QStringLiteral("7.5"));
+    opened.schedule->control<QWidget>(QStringLiteral("Table1"))->setFocus();
+    // The per-cent sign's strokes are too thin for a glyph's core to be measured: it is drawn in its row's captions'
+    // colour, which is.
+    const auto textColour = [&opened](const char *name) {
+        return opened.schedule->control<QWidget>(QLatin1String(name))->palette().color(QPalette::WindowText);
+    };
+    QCOMPARE(textColour("Label16"), textColour("Label15"));
+    for (const char *name : {"Label14", "Label15", "Label17", "Text7", "Text8"}) {
+        const Contrast contrast = measure(opened.schedule->control<QWidget>(QLatin1String(name)));
+        const QString shot = keepScreenshot(opened.schedule->grab().toImage(), palette + QStringLiteral("-changes"));
+        QVERIFY2(contrast.ratio >= readability::minimumContrast,
+                 qPrintable(QStringLiteral("%1: %2:1 (glyphs %3); see %4")
+                                .arg(QLatin1String(name))
+                                .arg(contrast.ratio, 0, 'f', 2)
+                                .arg(contrast.glyphs.name(), shot)));
+    }
+}

@@ -260,13 +260,19 @@ void TestWhatIfEntries::newResultKeepsWhatMakesSense()
     type(QStringLiteral("Text2"), QStringLiteral("300"));
     type(QStringLiteral("Text5"), QStringLiteral("25"));
 
-    // A loan of 240 payments has no payment 300 and ends within 25 years: those are emptied, the amount stays, and
-    // the extra is paid from the first payment.
+    // A loan of 240 payments has no payment 300 and ends within 25 years: the extra goes with its payment number,
+    // rather than be paid from the first payment, and the years are emptied.
     openSchedule(4, {"200000", "6", "240"});
-    QCOMPARE(entry(QStringLiteral("Text1"))->text(), QStringLiteral("200"));
+    QCOMPARE(entry(QStringLiteral("Text1"))->text(), QString());
     QCOMPARE(entry(QStringLiteral("Text2"))->text(), QString());
     QCOMPARE(entry(QStringLiteral("Text5"))->text(), QString());
-    QCOMPARE(copiedLines().value(1), QStringLiteral("1\t1432.86\t200.00\t1000.00\t632.86\t199367.14"));
+    QCOMPARE(copiedLines().value(1), QStringLiteral("1\t1432.86\t1000.00\t432.86\t199567.14"));
+    // An extra whose payment the loan has stays with it.
+    type(QStringLiteral("Text1"), QStringLiteral("200"));
+    type(QStringLiteral("Text2"), QStringLiteral("100"));
+    openSchedule(4, {"200000", "6", "360"});
+    QCOMPARE(entry(QStringLiteral("Text1"))->text(), QStringLiteral("200"));
+    QCOMPARE(entry(QStringLiteral("Text2"))->text(), QStringLiteral("100"));
 
     // Savings have a deposit each month instead, and the loan's entries are out of sight.
     openSchedule(2, {"1000", "5", "3", "12"});

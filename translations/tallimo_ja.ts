@@ -251,6 +251,60 @@
     </message>
 </context>
 <context>
+    <name>RateChangeList</name>
+    <message>
+        <source>From payment</source>
+        <extracomment>A change of a loan&apos;s rate, in the schedule window: &quot;From payment [61] rate [7.5] % over [ ]&quot;. The payment from which the new rate holds…</extracomment>
+        <translation>開始回</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <extracomment>…the new yearly rate…</extracomment>
+        <translation>金利</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>…after the rate&apos;s field…</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>…and a new term: over how many payments from that one (left empty, the payments left).</extracomment>
+        <translation>回数</translation>
+    </message>
+    <message>
+        <source>The first payment at the new rate; the first to come when left empty</source>
+        <translation>新しい金利で払う最初の返済回。空欄なら次回から</translation>
+    </message>
+    <message>
+        <source>The yearly rate in per cent from that payment on: the lender works out a new payment for it</source>
+        <translation>その返済回からの年利（%）。金融機関が新しい返済額を計算します</translation>
+    </message>
+    <message>
+        <source>A new term: so many payments from that payment on; when left empty, the payments left in the term</source>
+        <translation>新しい返済期間：その回からの返済回数。空欄なら残りの回数</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>Button beside a rate change: removes it from the list.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Remove this rate change</source>
+        <translation>この金利変更を削除</translation>
+    </message>
+    <message>
+        <source>Remove rate change %1</source>
+        <extracomment>What a screen reader calls the button that removes a rate change: %1 is its number in the list.</extracomment>
+        <translation>金利変更 %1 を削除</translation>
+    </message>
+    <message>
+        <source>%1, rate change %2</source>
+        <extracomment>An entry of a rate change as a screen reader names it and a sentence quotes it: %1 is its caption (&quot;From payment&quot;, &quot;rate&quot;, &quot;over&quot;), %2 the change&apos;s number in the list.</extracomment>
+        <translation>%1（金利変更 %2）</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleDocument</name>
     <message>
         <source>Made with Tallimo on %1</source>
@@ -353,6 +407,12 @@
         <source>The schedule could not be printed.</source>
         <extracomment>Said when the printer or the print to a file reports an error.</extracomment>
         <translation>明細を印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a loan and its rate changes</comment>
+        <extracomment>A loan&apos;s name for its document and file (%1) with its rate changes (%2: &quot;7.5 % from payment 61&quot;).</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
@@ -688,6 +748,143 @@ The columns of a simple-interest table: the year, the interest of that year, and
         <extracomment>The least extra each month that pays a loan off in time: %1 the amount, %2 the number of the payment that then clears the loan.</extracomment>
         <translation>毎月 %1 の繰上返済で第 %2 回に完済。</translation>
     </message>
+    <message>
+        <source>Rate</source>
+        <extracomment>The column of a loan&apos;s table with the yearly rate each payment is made at, when the rate changes.</extracomment>
+        <translation>金利</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3 with the rate changes, over %4 as agreed, and each year&apos;s payments split into interest and principal: the interest from %5 in the first year to %6 in the last.</source>
+        <extracomment>What a loan&apos;s chart shows when the rate changes, for a screen reader: %3 and %4 are lengths of time.</extracomment>
+        <translation>残高：金利変更ありで %3 に %1 から %2 へ（約定どおりなら %4）。各年の返済額の利息と元金の内訳：利息は初年 %5 から最終年 %6 へ。</translation>
+    </message>
+    <message>
+        <source>%1 needs one of the payments to come, %2 or later.</source>
+        <extracomment>A rate change from a payment before the first to come: %2 is the first payment to come.</extracomment>
+        <translation>%1 には今後の返済回（%2 以降）を入れてください。</translation>
+    </message>
+    <message>
+        <source>%1 comes too late: the loan is paid off with payment %2.</source>
+        <extracomment>A rate change from a payment that the loan never reaches: %2 is the payment that clears it.</extracomment>
+        <translation>%1 が遅すぎます：ローンは第 %2 回で完済します。</translation>
+    </message>
+    <message>
+        <source>%1 is the payment of a rate change before it: each change needs a payment of its own.</source>
+        <translation>%1 は前の金利変更と同じ返済回です：変更ごとに別の返済回を入れてください。</translation>
+    </message>
+    <message>
+        <source>%1 needs a rate above 0 %.</source>
+        <translation>%1 には 0 % より大きい金利を入れてください。</translation>
+    </message>
+    <message>
+        <source>%1 is too large a rate to work out a payment at.</source>
+        <translation>%1 の金利が大きすぎて返済額を計算できません。</translation>
+    </message>
+    <message>
+        <source>%1 is too small a rate to work out a payment at.</source>
+        <translation>%1 の金利が小さすぎて返済額を計算できません。</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of payments.</source>
+        <translation>%1 には整数の返済回数を入れてください。</translation>
+    </message>
+    <message>
+        <source>%1 needs a number of payments above 0.</source>
+        <translation>%1 には 0 より大きい返済回数を入れてください。</translation>
+    </message>
+    <message>
+        <source>%1 takes the loan past %2 payments in all.</source>
+        <extracomment>%2 is the most payments a schedule lists (1,200).</extracomment>
+        <translation>%1 では返済回数が合計 %2 回を超えます。</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <comment>a rate</comment>
+        <extracomment>A change of a loan&apos;s rate, in a document&apos;s heading and its file&apos;s name: %1 the rate with its &quot;%&quot;, %2 the payment it holds from.</extracomment>
+        <translation>第 %2 回から %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from payment %2 over %3 payments</source>
+        <extracomment>A change of a loan&apos;s rate with a new term, in a document&apos;s heading and its file&apos;s name: %1 the rate with its &quot;%&quot;, %2 the payment it holds from, %3 the payments of the new term.</extracomment>
+        <translation>
+            <numerusform>第 %2 回から %1、%3 回返済</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of rate changes</comment>
+        <extracomment>A list of rate changes, in a document&apos;s heading and its file&apos;s name: %1 those before, %2 the next.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <comment>a payment</comment>
+        <extracomment>A new payment when the rate changes: %1 the amount, %2 the payment&apos;s number it is paid from.</extracomment>
+        <translation>第 %2 回から %1</translation>
+    </message>
+    <message>
+        <source>Payments of %1, then %2</source>
+        <extracomment>The totals of a loan whose rate changes begin with the payments: %1 the payment as agreed, %2 the new payments, each from when (&quot;$ 1,375.33 from payment 61&quot;).</extracomment>
+        <translation>返済額 %1、その後 %2</translation>
+    </message>
+    <message>
+        <source>%1 of interest, %2 more than as agreed</source>
+        <extracomment>%1 the interest in all, %2 how much more than with the loan as agreed.</extracomment>
+        <translation>利息 %1（約定より %2 増）</translation>
+    </message>
+    <message>
+        <source>%1 of interest, %2 less than as agreed</source>
+        <extracomment>%1 the interest in all, %2 how much less than with the loan as agreed.</extracomment>
+        <translation>利息 %1（約定より %2 減）</translation>
+    </message>
+    <message>
+        <source>%1 of interest, as much as agreed</source>
+        <extracomment>%1 the interest in all, the same as with the loan as agreed.</extracomment>
+        <translation>利息 %1（約定どおり）</translation>
+    </message>
+    <message>
+        <source>%1, with %2 of extras</source>
+        <extracomment>The interest of a loan (%1) with the extras paid in all (%2).</extracomment>
+        <translation>%1、繰上返済 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 the payments (&quot;Payments of $ 1,199.10, then $ 1,375.33 from payment 61&quot;), %2 the interest.</extracomment>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>%1; paid off with payment %2, as agreed: %3.</source>
+        <extracomment>%1 the payments, %2 the payment that clears the loan, %3 the interest and extras.</extracomment>
+        <translation>%1。約定どおり第 %2 回で完済：%3。</translation>
+    </message>
+    <message>
+        <source>%1; paid off with payment %2 instead of %3, %4 sooner: %5.</source>
+        <extracomment>%1 the payments, %2 the payment that clears the loan, %3 the last as agreed, %4 how much sooner (&quot;9 years&quot;), %5 the interest (and extras).</extracomment>
+        <translation>%1。第 %3 回でなく第 %2 回で完済（%4 早く）：%5。</translation>
+    </message>
+    <message>
+        <source>%1; paid off with payment %2 instead of %3, %4 later: %5.</source>
+        <extracomment>%1 the payments, %2 the payment that clears the loan, %3 the last as agreed, %4 how much later (&quot;5 years&quot;), %5 the interest (and extras).</extracomment>
+        <translation>%1。第 %3 回でなく第 %2 回で完済（%4 遅く）：%5。</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>a heading and its rate changes</comment>
+        <extracomment>A document&apos;s heading (%1: &quot;A loan of $ 200,000.00 at 6 % a year, repaid in 360 monthly payments&quot;) with the loan&apos;s rate changes (%2: &quot;7.5 % from payment 61&quot;).</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two new payments</comment>
+        <extracomment>Two new payments: %1 the first, %2 the second.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, …, %2</source>
+        <comment>the first and the last of the new payments</comment>
+        <extracomment>The first (%1) and the last (%2) of more than two new payments, with others between them.</extracomment>
+        <translation>%1、…、%2</translation>
+    </message>
 </context>
 <context>
     <name>WhatIfEntries</name>
@@ -887,7 +1084,7 @@ The columns of a simple-interest table: the year, the interest of that year, and
     </message>
     <message>
         <source>As agreed</source>
-        <extracomment>In a loan&apos;s chart with extra payments: the balance of the loan as agreed, without them.</extracomment>
+        <extracomment>In a loan&apos;s chart with extra payments or rate changes: the balance of the loan as agreed.</extracomment>
         <translation>約定どおり</translation>
     </message>
     <message>

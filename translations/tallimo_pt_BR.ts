@@ -251,6 +251,60 @@
     </message>
 </context>
 <context>
+    <name>RateChangeList</name>
+    <message>
+        <source>From payment</source>
+        <extracomment>A change of a loan&apos;s rate, in the schedule window: &quot;From payment [61] rate [7.5] % over [ ]&quot;. The payment from which the new rate holds…</extracomment>
+        <translation>Da parcela</translation>
+    </message>
+    <message>
+        <source>rate</source>
+        <extracomment>…the new yearly rate…</extracomment>
+        <translation>taxa</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <extracomment>…after the rate&apos;s field…</extracomment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <extracomment>…and a new term: over how many payments from that one (left empty, the payments left).</extracomment>
+        <translation>em</translation>
+    </message>
+    <message>
+        <source>The first payment at the new rate; the first to come when left empty</source>
+        <translation>A primeira parcela à nova taxa; se vazia, a primeira por vir</translation>
+    </message>
+    <message>
+        <source>The yearly rate in per cent from that payment on: the lender works out a new payment for it</source>
+        <translation>A taxa anual em porcentagem a partir dessa parcela: o credor calcula uma nova parcela</translation>
+    </message>
+    <message>
+        <source>A new term: so many payments from that payment on; when left empty, the payments left in the term</source>
+        <translation>Um novo prazo: tantas parcelas a partir dessa; se vazio, as parcelas restantes do prazo</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>Button beside a rate change: removes it from the list.</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Remove this rate change</source>
+        <translation>Remover esta mudança de taxa</translation>
+    </message>
+    <message>
+        <source>Remove rate change %1</source>
+        <extracomment>What a screen reader calls the button that removes a rate change: %1 is its number in the list.</extracomment>
+        <translation>Remover a mudança de taxa %1</translation>
+    </message>
+    <message>
+        <source>%1, rate change %2</source>
+        <extracomment>An entry of a rate change as a screen reader names it and a sentence quotes it: %1 is its caption (&quot;From payment&quot;, &quot;rate&quot;, &quot;over&quot;), %2 the change&apos;s number in the list.</extracomment>
+        <translation>%1, mudança de taxa %2</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleDocument</name>
     <message>
         <source>Made with Tallimo on %1</source>
@@ -355,6 +409,12 @@
         <source>The schedule could not be printed.</source>
         <extracomment>Said when the printer or the print to a file reports an error.</extracomment>
         <translation>Não foi possível imprimir o detalhamento.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a loan and its rate changes</comment>
+        <extracomment>A loan&apos;s name for its document and file (%1) with its rate changes (%2: &quot;7.5 % from payment 61&quot;).</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -695,6 +755,144 @@ The columns of a simple-interest table: the year, the interest of that year, and
         <extracomment>The least extra each month that pays a loan off in time: %1 the amount, %2 the number of the payment that then clears the loan.</extracomment>
         <translation>%1 a mais por mês: quitado na parcela %2.</translation>
     </message>
+    <message>
+        <source>Rate</source>
+        <extracomment>The column of a loan&apos;s table with the yearly rate each payment is made at, when the rate changes.</extracomment>
+        <translation>Taxa</translation>
+    </message>
+    <message>
+        <source>The balance, from %1 to %2 over %3 with the rate changes, over %4 as agreed, and each year&apos;s payments split into interest and principal: the interest from %5 in the first year to %6 in the last.</source>
+        <extracomment>What a loan&apos;s chart shows when the rate changes, for a screen reader: %3 and %4 are lengths of time.</extracomment>
+        <translation>O saldo devedor, de %1 a %2 em %3 com as mudanças de taxa, em %4 como combinado, e as parcelas de cada ano divididas entre juros e amortização: os juros de %5 no primeiro ano a %6 no último.</translation>
+    </message>
+    <message>
+        <source>%1 needs one of the payments to come, %2 or later.</source>
+        <extracomment>A rate change from a payment before the first to come: %2 is the first payment to come.</extracomment>
+        <translation>%1 precisa de uma das parcelas por vir, %2 ou posterior.</translation>
+    </message>
+    <message>
+        <source>%1 comes too late: the loan is paid off with payment %2.</source>
+        <extracomment>A rate change from a payment that the loan never reaches: %2 is the payment that clears it.</extracomment>
+        <translation>%1 chega tarde: o empréstimo é quitado na parcela %2.</translation>
+    </message>
+    <message>
+        <source>%1 is the payment of a rate change before it: each change needs a payment of its own.</source>
+        <translation>%1 é a parcela de uma mudança de taxa anterior: cada mudança precisa de uma parcela própria.</translation>
+    </message>
+    <message>
+        <source>%1 needs a rate above 0 %.</source>
+        <translation>%1 precisa de uma taxa acima de 0 %.</translation>
+    </message>
+    <message>
+        <source>%1 is too large a rate to work out a payment at.</source>
+        <translation>%1 é uma taxa alta demais para calcular uma parcela.</translation>
+    </message>
+    <message>
+        <source>%1 is too small a rate to work out a payment at.</source>
+        <translation>%1 é uma taxa baixa demais para calcular uma parcela.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of payments.</source>
+        <translation>%1 precisa de um número inteiro de parcelas.</translation>
+    </message>
+    <message>
+        <source>%1 needs a number of payments above 0.</source>
+        <translation>%1 precisa de um número de parcelas acima de 0.</translation>
+    </message>
+    <message>
+        <source>%1 takes the loan past %2 payments in all.</source>
+        <extracomment>%2 is the most payments a schedule lists (1,200).</extracomment>
+        <translation>%1 leva o empréstimo além de %2 parcelas no total.</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <comment>a rate</comment>
+        <extracomment>A change of a loan&apos;s rate, in a document&apos;s heading and its file&apos;s name: %1 the rate with its &quot;%&quot;, %2 the payment it holds from.</extracomment>
+        <translation>%1 desde a parcela %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 from payment %2 over %3 payments</source>
+        <extracomment>A change of a loan&apos;s rate with a new term, in a document&apos;s heading and its file&apos;s name: %1 the rate with its &quot;%&quot;, %2 the payment it holds from, %3 the payments of the new term.</extracomment>
+        <translation>
+            <numerusform>%1 desde a parcela %2 em %3 parcela</numerusform>
+            <numerusform>%1 desde a parcela %2 em %3 parcelas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of rate changes</comment>
+        <extracomment>A list of rate changes, in a document&apos;s heading and its file&apos;s name: %1 those before, %2 the next.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 from payment %2</source>
+        <comment>a payment</comment>
+        <extracomment>A new payment when the rate changes: %1 the amount, %2 the payment&apos;s number it is paid from.</extracomment>
+        <translation>%1 desde a parcela %2</translation>
+    </message>
+    <message>
+        <source>Payments of %1, then %2</source>
+        <extracomment>The totals of a loan whose rate changes begin with the payments: %1 the payment as agreed, %2 the new payments, each from when (&quot;$ 1,375.33 from payment 61&quot;).</extracomment>
+        <translation>Parcelas de %1, depois %2</translation>
+    </message>
+    <message>
+        <source>%1 of interest, %2 more than as agreed</source>
+        <extracomment>%1 the interest in all, %2 how much more than with the loan as agreed.</extracomment>
+        <translation>%1 de juros, %2 a mais que o combinado</translation>
+    </message>
+    <message>
+        <source>%1 of interest, %2 less than as agreed</source>
+        <extracomment>%1 the interest in all, %2 how much less than with the loan as agreed.</extracomment>
+        <translation>%1 de juros, %2 a menos que o combinado</translation>
+    </message>
+    <message>
+        <source>%1 of interest, as much as agreed</source>
+        <extracomment>%1 the interest in all, the same as with the loan as agreed.</extracomment>
+        <translation>%1 de juros, o mesmo que o combinado</translation>
+    </message>
+    <message>
+        <source>%1, with %2 of extras</source>
+        <extracomment>The interest of a loan (%1) with the extras paid in all (%2).</extracomment>
+        <translation>%1, com %2 de pagamentos extras</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 the payments (&quot;Payments of $ 1,199.10, then $ 1,375.33 from payment 61&quot;), %2 the interest.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1; paid off with payment %2, as agreed: %3.</source>
+        <extracomment>%1 the payments, %2 the payment that clears the loan, %3 the interest and extras.</extracomment>
+        <translation>%1; quitado na parcela %2, como combinado: %3.</translation>
+    </message>
+    <message>
+        <source>%1; paid off with payment %2 instead of %3, %4 sooner: %5.</source>
+        <extracomment>%1 the payments, %2 the payment that clears the loan, %3 the last as agreed, %4 how much sooner (&quot;9 years&quot;), %5 the interest (and extras).</extracomment>
+        <translation>%1; quitado na parcela %2 em vez de %3, %4 antes: %5.</translation>
+    </message>
+    <message>
+        <source>%1; paid off with payment %2 instead of %3, %4 later: %5.</source>
+        <extracomment>%1 the payments, %2 the payment that clears the loan, %3 the last as agreed, %4 how much later (&quot;5 years&quot;), %5 the interest (and extras).</extracomment>
+        <translation>%1; quitado na parcela %2 em vez de %3, %4 depois: %5.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>a heading and its rate changes</comment>
+        <extracomment>A document&apos;s heading (%1: &quot;A loan of $ 200,000.00 at 6 % a year, repaid in 360 monthly payments&quot;) with the loan&apos;s rate changes (%2: &quot;7.5 % from payment 61&quot;).</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two new payments</comment>
+        <extracomment>Two new payments: %1 the first, %2 the second.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, …, %2</source>
+        <comment>the first and the last of the new payments</comment>
+        <extracomment>The first (%1) and the last (%2) of more than two new payments, with others between them.</extracomment>
+        <translation>%1, …, %2</translation>
+    </message>
 </context>
 <context>
     <name>WhatIfEntries</name>
@@ -894,7 +1092,7 @@ The columns of a simple-interest table: the year, the interest of that year, and
     </message>
     <message>
         <source>As agreed</source>
-        <extracomment>In a loan&apos;s chart with extra payments: the balance of the loan as agreed, without them.</extracomment>
+        <extracomment>In a loan&apos;s chart with extra payments or rate changes: the balance of the loan as agreed.</extracomment>
         <translation>Como combinado</translation>
     </message>
     <message>

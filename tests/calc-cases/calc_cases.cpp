@@ -14,8 +14,10 @@
 // text never is: it holds a digit). A table gives its rows' cells as shown, a tab, and the same as copied (plain),
 // each with a tab between cells and a line feed after each row and escaped; or "refused" and the refusal's number.
 // A table's case may have 6 more columns, the what-if entries (calc/whatif.h): extra each month, from, one-time
-// extra, with, deposit, within. It gives the table with them, or "wrong", the entry's number, the problem's and the
-// payment that clears the loan; then a tab and the payoff: "payoff", its problem, months, extra in cents and payment.
+// extra, with, deposit, within; and after them 3 more for each of up to five rate changes: from, rate, over. It gives
+// the table with them, or "wrong", the entry's number, the problem's, the payment that clears the loan and the
+// change's place in the list (-1 for an entry that is not a change's); then a tab and the payoff: "payoff", its
+// problem, months, extra in cents and payment.
 // A line that is not a case gives "error".
 // Both files are read and written as bytes, on Windows too.
 
@@ -151,13 +153,13 @@ std::string scheduleText(const calc::Schedule &schedule, const calc::RegionalSet
 
 // The table with the what-if entries, and the least extra each month that pays a loan off within the years.
 std::string whatIfText(const calc::Schedule &agreed, const calc::WhatIfTexts &entries,
-                       const calc::RegionalSettings &settings)
+                       const std::vector<calc::RateChangeTexts> &changes, const calc::RegionalSettings &settings)
 {
-    const calc::WhatIf whatIf = calc::whatIf(agreed, entries);
-    const calc::Payoff payoff = calc::payoffWithin(agreed, entries);
+    const calc::WhatIf whatIf = calc::whatIf(agreed, entries, changes);
+    const calc::Payoff payoff = calc::payoffWithin(agreed, entries, changes);
     const auto number = [](auto value) { return std::to_string(static_cast<long long>(value)); };
     const std::string table = whatIf.refused() ? "wrong " + number(whatIf.entry) + " " + number(whatIf.problem) +
-                                                     " " + number(whatIf.paidOffWith)
+                                                     " " + number(whatIf.paidOffWith) + " " + number(whatIf.change)
                                                : scheduleText(whatIf.schedule, settings);
     return table + "\tpayoff " + number(payoff.problem) + " " + number(payoff.months) + " " +
            number(payoff.eachMonth) + " " + number(payoff.paidOffWith);
@@ -172,9 +174,9 @@ std::string runCase(const std::string &line)
         else
             columns.back() += c;
     }
-    if (columns.size() != 11 && columns.size() != 17)
+    if (columns.size() != 11 && (columns.size() < 17 || columns.size() > 32 || (columns.size() - 17) % 3 != 0))
         return "error";
-    std::array<std::string, 17> texts;
+    std::array<std::string, 32> texts;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const std::optional<std::string> text = unescape(columns[i]);
         if (!text)
@@ -193,9 +195,13 @@ std::string runCase(const std::string &line)
     settings.leadingZero = *leadingZero == 1;
     settings.negativeForm = static_cast<calc::NegativeForm>(*negative);
     const calc::FieldTexts fields{texts[7], texts[8], texts[9], texts[10]};
-    if (*kind >= 5 && columns.size() == 17)
+    if (*kind >= 5 && columns.size() >= 17) {
+        std::vector<calc::RateChangeTexts> changes;
+        for (std::size_t i = 17; i + 2 < columns.size(); i += 3)
+            changes.push_back({texts[i], texts[i + 1], texts[i + 2]});
         return whatIfText(calc::schedule(static_cast<calc::CalculatorKind>(*kind - 5), fields),
-                          {texts[11], texts[12], texts[13], texts[14], texts[15], texts[16]}, settings);
+                          {texts[11], texts[12], texts[13], texts[14], texts[15], texts[16]}, changes, settings);
+    }
     if (*kind >= 5)
         return scheduleText(calc::schedule(static_cast<calc::CalculatorKind>(*kind - 5), fields), settings);
     const calc::CalculationOutcome outcome =

@@ -9,7 +9,8 @@ grouping, blanks, per cent signs and exponents, &H and &O integers, empty fields
 too large for a double, long digit strings and values that lie halfway between two results. After them come M
 tables behind results (kinds 5 to 9; count / 100 unless given): mostly realistic loans and savings, every row of
 which is compared, and some entries that the tables refuse; then M / 2 loans and savings with what-if entries
-(extra payments, one-time extras, deposits, years to pay off within), mostly sensible, some wrong.
+(extra payments, one-time extras, deposits, years to pay off within), mostly sensible, some wrong; then M / 4 loans
+whose rate changes, one to five times, with what-if entries or none.
 """
 
 import argparse
@@ -275,6 +276,27 @@ def what_if_entries(rnd, kind, fields):
     return entries
 
 
+def rate_changes(rnd, kind, fields):
+    """One to five rate changes for a loan, each from, rate and over: mostly within the term, some wrong."""
+    try:
+        payments = int(fields[2])
+        first = int(fields[3]) + 1 if kind == 4 else 1
+    except ValueError:
+        payments, first = 360, 1
+    changes = []
+    for _ in range(rnd.randint(1, 5)):
+        start = str(rnd.randint(first, max(first, payments))) if rnd.random() < 0.9 else ""
+        rate = rnd.choice([decimal_text(rnd, rnd.uniform(0.5, 15), rnd.randint(0, 3)), str(rnd.randint(1, 12))])
+        over = ""
+        if rnd.random() < 0.3:
+            over = str(rnd.randint(1, max(1, 1200 - (int(start) if start else first) + 1)))
+        change = [start, rate, over]
+        if rnd.random() < 0.05:  # something wrong, or at the limits
+            change[rnd.randrange(3)] = rnd.choice([any_field(rnd), extreme_number(rnd), "-5", "0", "1e300", "1201"])
+        changes += change
+    return changes
+
+
 def generate(count, seed, schedules=None):
     rnd = random.Random(seed)
     names = list(SETTINGS)
@@ -319,6 +341,15 @@ def generate(count, seed, schedules=None):
         kind = rnd.choice([1, 3, 4])
         fields = realistic_loan(rnd, kind)
         add(kind + 5, fields + what_if_entries(rnd, kind, fields), rnd.choice(names))
+    # And loans whose rate changes, with what-if entries or none, from a generator of their own again.
+    rnd = random.Random(seed + 3)
+    add(3 + 5, ["200000", "6", "360", ""] + [""] * 6 + ["61", "7.5", "", "121", "9", ""], "en-US")
+    add(4 + 5, ["1199.10", "6", "360", "60", "100", "", "", "", "", "10"] + ["121", "7.5", "120"], "de-DE")
+    for _ in range((count // 100 if schedules is None else schedules) // 4):
+        kind = rnd.choice([3, 4])
+        fields = realistic_loan(rnd, kind)
+        entries = what_if_entries(rnd, kind, fields) if rnd.random() < 0.4 else [""] * 6
+        add(kind + 5, fields + entries + rate_changes(rnd, kind, fields), rnd.choice(names))
     return "".join(line + "\n" for line in lines)
 
 

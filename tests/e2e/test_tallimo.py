@@ -92,23 +92,38 @@ SCROLL_DOWN = (7965, 4100, 315, 480)
 GLOSSARY_SPOT = (3000, 1920, 4215, 735)  # where the explanation of compounding first is
 # ... of the schedule window, and the link to it under the main window's result.
 SCHEDULE_LINK = (6720, 5430, 1695, 255)
-SCHEDULE_SIZE = (742, 468)
+SCHEDULE_SIZE = (848, 468)
 SCHEDULE_BANNER = (5400, 60, 5400, 400)  # a bare part of the banner, right of the title
-SCHEDULE_TABLE = (240, 2580, 6780, 3630)  # a loan's, under its what-if entries
-SCHEDULE_COPY = (4950, 6390, 1215, 375)
-SCHEDULE_SAVE = (6270, 6390, 1950, 375)
-SCHEDULE_PRINT = (8325, 6390, 1215, 375)
-SCHEDULE_CLOSE = (9645, 6390, 1215, 375)
+SCHEDULE_TABLE = (240, 2805, 7260, 3405)  # a loan's, under its what-if entries
+SCHEDULE_COPY = (6540, 6390, 1215, 375)
+SCHEDULE_SAVE = (7860, 6390, 1950, 375)
+SCHEDULE_PRINT = (9915, 6390, 1215, 375)
+SCHEDULE_CLOSE = (11235, 6390, 1215, 375)
 # ... and its what-if entries: a loan's extra each month and the years to pay it off within, and Use.
-SCHEDULE_EXTRA = (2160, 1545, 1110, 330)
-SCHEDULE_WITHIN = (2160, 1950, 660, 330)
-SCHEDULE_USE = (9645, 1950, 1215, 330)
+SCHEDULE_EXTRA = (2160, 1770, 1110, 330)
+SCHEDULE_WITHIN = (2160, 2175, 660, 330)
+SCHEDULE_USE = (11235, 2175, 1215, 330)
+# ... and the first rate change beside the table: its payment and its rate.
+SCHEDULE_CHANGE_FROM = (8955, 2805, 600, 330)
+SCHEDULE_CHANGE_RATE = (10080, 2805, 585, 330)
 # The same loan with 200.00 more each month, as copied: its header, first row and last.
 EXTRA_TABLE_START = ("No.\tPayment\tExtra\tInterest\tPrincipal\tBalance\n"
                      "1\t1199.10\t200.00\t1000.00\t399.10\t199600.90\n")
 EXTRA_TABLE_END = "252\t702.08\t0.00\t3.49\t698.59\t0.00\n"
 EXTRA_TOTALS = ("Paid off with payment 252 instead of 360, 9 years sooner: $ 151,876.18 of interest, $ 79,800.86 less, "
                 "with $ 50,200.00 of extras.")
+# The same loan at 7.5 % from payment 61, as copied and in words; and with 200.00 more each month too.
+CHANGED_TABLE_START = ("No.\tRate\tPayment\tInterest\tPrincipal\tBalance\n"
+                       "1\t6\t1199.10\t1000.00\t199.10\t199800.90\n")
+CHANGED_TABLE_END = "360\t7.5\t1373.13\t8.53\t1364.60\t0.00\n"
+CHANGED_TOTALS = ("Payments of $ 1,199.10, then $ 1,375.33 from payment 61: $ 284,542.80 of interest, $ 52,865.76 more "
+                  "than as agreed.")
+CHANGED_EXTRA_TABLE_START = ("No.\tRate\tPayment\tExtra\tInterest\tPrincipal\tBalance\n"
+                             "1\t6\t1199.10\t200.00\t1000.00\t399.10\t199600.90\n")
+CHANGED_EXTRA_TABLE_END = "271\t7.5\t964.64\t0.00\t5.99\t958.65\t0.00\n"
+CHANGED_EXTRA_TOTALS = ("Payments of $ 1,199.10, then $ 1,272.21 from payment 61; paid off with payment 271 instead of "
+                        "360, 7 years and 5 months sooner: $ 194,074.74 of interest, $ 37,602.30 less than as agreed, "
+                        "with $ 54,000.00 of extras.")
 # The 200,000 loan at 6 % over 360 payments as Copy puts it on the clipboard: its first rows and its last.
 LOAN = ["200000", "6", "360"]
 LOAN_TABLE_START = ("No.\tPayment\tInterest\tPrincipal\tBalance\n"
@@ -515,6 +530,34 @@ class TallimoTest(ProgramTest):
         self.click(schedule, SCHEDULE_USE)
         self.reader.wait_for(lambda: self.read_table(accessible)[0] == 240, "the table of 240 payments")
         self.shot("schedule paid off within 20 years")
+        self.click(schedule, SCHEDULE_CLOSE)
+        self.wait_for_windows(1)
+
+    def test_a_rate_change_typed_into_the_schedule_changes_its_table_totals_and_copy(self):
+        self.choose(4, LOAN)
+        self.click(self.window, RESULT)
+        self.wait_for_result("Loan Payment", "$ 1,199.10")
+        self.click(self.window, SCHEDULE_LINK)
+        schedule, accessible = self.schedule_window(2)
+        # 7.5 % from payment 61, typed into the first change beside the table: a Rate column, the new payment in
+        # words, and the same on the clipboard.
+        self.click(schedule, SCHEDULE_CHANGE_FROM)
+        self.desktop.type("61")
+        self.click(schedule, SCHEDULE_CHANGE_RATE)
+        self.desktop.type("7.5")
+        self.assertEqual(self.schedule_label(accessible, "Payments of"), CHANGED_TOTALS)
+        rows, columns, cell = self.reader.wait_for(
+            lambda: (lambda table: table if table[1][1:2] == ["Rate"] and table[2](60, 1) == "7.5 %" else None)(
+                self.read_table(accessible)), "the table with the new rate")
+        self.assertEqual((rows, columns), (360, ["No.", "Rate", "Payment", "Interest", "Principal", "Balance"]))
+        self.assertEqual([cell(60, c) for c in range(6)],
+                         ["61", "7.5 %", "$ 1,375.33", "$ 1,163.18", "$ 212.15", "$ 185,896.65"])
+        # Each entry of a change is named by its caption and the change.
+        names = [name for role, name, _ in self.schedule_controls(accessible) if role == "text"]
+        self.assertIn("rate, rate change 1", names)
+        self.assertIn("From payment, rate change 2", names)
+        self.shot("schedule with a rate change")
+        self.assert_schedule_copies(schedule, SCHEDULE_COPY, CHANGED_TABLE_START, CHANGED_TABLE_END, 361)
         self.click(schedule, SCHEDULE_CLOSE)
         self.wait_for_windows(1)
 

@@ -23,10 +23,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, run_tests, start_desktop  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 from sway import SwayDesktop  # noqa: E402
-from test_tallimo import (ABOUT, BANNER, BLACK, EXIT, EXTRA_TABLE_END, EXTRA_TABLE_START, EXTRA_TOTALS,  # noqa: E402
+from test_tallimo import (ABOUT, BANNER, BLACK, CHANGED_EXTRA_TABLE_END, CHANGED_EXTRA_TABLE_START,  # noqa: E402
+                          CHANGED_EXTRA_TOTALS, EXIT, EXTRA_TABLE_END, EXTRA_TABLE_START, EXTRA_TOTALS,
                           FIELD, GLOSSARY_SPOT, HELP, INVALID_CLOSE, LOAN, LOAN_TABLE_END, LOAN_TABLE_START,
                           MENU_ENTRY, MENU_PICTURE_SPOT, RESULT, SCHEDULE_BANNER, SCHEDULE_CLOSE, SCHEDULE_COPY,
-                          SCHEDULE_EXTRA, SCHEDULE_SIZE, SCROLL_DOWN, SCROLL_UP, YELLOW, ProgramTest, Window)
+                          SCHEDULE_CHANGE_FROM, SCHEDULE_CHANGE_RATE, SCHEDULE_EXTRA, SCHEDULE_SIZE, SCROLL_DOWN,
+                          SCROLL_UP, YELLOW, ProgramTest, Window)
 
 POINTER = os.environ.get("TALLIMO_VIRTUAL_POINTER", "build/tests/wayland/tallimo-virtual-pointer")
 OUTPUT = os.path.abspath(os.environ.get("TALLIMO_E2E_OUTPUT", "build/tests/e2e-wayland"))
@@ -268,7 +270,8 @@ class WaylandTest(ProgramTest):
         # In the sanitizer build, a text that the clipboard kept past the end would be reported, and fail the exit.
         self.assertEqual(self.exit_status(), 0)
 
-    def test_the_schedule_opens_by_menu_and_action_reads_copies_drags_takes_an_extra_and_exit_ends_it(self):
+    def test_the_schedule_opens_by_menu_and_action_reads_copies_drags_takes_an_extra_and_a_rate_change_and_exit_ends_it(
+            self):
         self.click(self.window, MENU_ENTRY[4])
         for row, text in enumerate(LOAN, start=1):
             self.type_into(row, text)
@@ -304,6 +307,22 @@ class WaylandTest(ProgramTest):
         self.assertEqual(cell(251, 1), "$ 702.08")
         self.shot("schedule with an extra")
         self.assert_schedule_copies(schedule, SCHEDULE_COPY, EXTRA_TABLE_START, EXTRA_TABLE_END, 253)
+
+        # And 7.5 % from payment 61, typed into the first rate change: the Rate column and the new payment in words.
+        for spot, text in ((SCHEDULE_CHANGE_FROM, "61"), (SCHEDULE_CHANGE_RATE, "7.5")):
+            self.click(schedule, spot)
+            field = self.reader.wait_for(lambda: next((node for role, name, node in self.schedule_controls(accessible)
+                                                       if role == "text" and self.reader.has_focus(node)), None),
+                                         "a rate change's field to have the keyboard")
+            self.assertIn("rate change 1", field.get_name())
+            self.desktop.type(text)
+            # The keys and the next click come through two connections: the field holds its text before that click.
+            self.reader.wait_for(lambda: self.reader.text(field).endswith(text), f"the rate change to hold {text}")
+        self.assertEqual(self.schedule_label(accessible, "Payments of"), CHANGED_EXTRA_TOTALS)
+        rows, columns, cell = self.read_table(accessible)
+        self.assertEqual((rows, columns[1], cell(60, 1), cell(60, 2)), (271, "Rate", "7.5 %", "$ 1,272.21"))
+        self.shot("schedule with a rate change")
+        self.assert_schedule_copies(schedule, SCHEDULE_COPY, CHANGED_EXTRA_TABLE_START, CHANGED_EXTRA_TABLE_END, 272)
         self.click(schedule, SCHEDULE_CLOSE)
         self.wait_for_windows(1)
 

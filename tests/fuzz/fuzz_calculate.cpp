@@ -7,6 +7,8 @@
 //            1 any 8 bytes as a double, written shortest (which may give "1e+300", "-inf" or "nan"); 2 a signed
 //            byte, written as an integer
 //   6 what-if entries, written as the fields are: extra each month, from, one-time extra, with, deposit, within
+//   1 byte   how many rate changes (0 to 5, the byte modulo 6), then each change's from, rate and over, written as
+//            the fields are
 //
 // Properties, against a second evaluation written here from the formulas, with the fields read by readNumber and
 // the powers by calc::power (the power tests check it against mpmath; the C library's pow misrounds some, such as
@@ -25,7 +27,11 @@
 //   interest + principal), never ends later nor owes more interest than the table as agreed, and pays every
 //   payment but the last whole; savings with deposits add up year by year (the balance is the year before's, the
 //   deposits and the interest) and never hold less than without them; a refused entry gives the table as agreed;
-//   the least extra each month to pay a loan off within some years ends it in time, and a cent less does not.
+//   the least extra each month to pay a loan off within some years ends it in time, and a cent less does not;
+// - with rate changes as well, a loan's table that is not refused holds at most 1,200 payments, the last numbered
+//   1,200 at most, its rows add up, its balance falls to 0.00, and every payment but the last is the regular payment
+//   in force (the one agreed, then each change's from its payment on, a change in payment order, each from a payment
+//   the table reaches); a refused entry or change gives the table as agreed.
 
 #include "calculation.h"
 #include "fuzzsupport.h"
@@ -40,6 +46,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -208,20 +215,48 @@ void checkSchedule(CalculatorKind kind, const std::array<std::string, 4> &fields
     }
 }
 
-// The table with the what-if entries, against the table as agreed.
-void checkWhatIf(const calc::Schedule &agreed, const std::array<std::string, 6> &entries, const std::string &context)
+// A loan's table with rate changes: in payment order, its rows adding up to a balance of 0.00, each payment but the
+// last the one in force.
+void checkChanged(const calc::Schedule &table, const std::string &context)
+{
+    calc::Cents balance = table.start, regular = table.regularPayment;
+    int number = table.firstNumber;
+    auto change = table.rateChanges.begin();
+    for (const calc::LoanPayment &row : table.payments) {
+        if (change != table.rateChanges.end() && change->from == row.number) {
+            if (change->payment < 0)
+                fail("a change the table reaches has its payment", context);
+            regular = (change++)->payment;
+        }
+        const bool last = &row == &table.payments.back();
+        if (row.number != number++ || row.payment + row.extra != row.interest + row.principal || row.principal <= 0 ||
+            row.interest < 0 || row.balance != balance - row.principal || (!last && row.payment != regular))
+            fail("with rate changes a loan's rows add up", context + "\nat payment " + std::to_string(row.number));
+        balance = row.balance;
+    }
+    if (balance != 0 || table.payments.size() > std::size_t(calc::maxPayments) ||
+        table.payments.back().number > calc::maxPayments || change != table.rateChanges.end())
+        fail("with rate changes a loan ends at 0.00 within 1,200 payments, every change made", context);
+}
+
+// The table with the what-if entries and rate changes, against the table as agreed.
+void checkWhatIf(const calc::Schedule &agreed, const std::array<std::string, 6> &entries,
+                 const std::vector<calc::RateChangeTexts> &changes, const std::string &context)
 {
     const calc::WhatIfTexts texts{entries[0], entries[1], entries[2], entries[3], entries[4], entries[5]};
-    const calc::WhatIf result = calc::whatIf(agreed, texts);
+    const calc::WhatIf result = calc::whatIf(agreed, texts, changes);
     const calc::Schedule &table = result.schedule;
-    if (result.refused() || !table.extras.any()) {
-        if (table.payments != agreed.payments || table.years != agreed.years || table.extras.any())
+    if (result.refused() || (!table.extras.any() && table.rateChanges.empty())) {
+        if (table.payments != agreed.payments || table.years != agreed.years || table.extras.any() ||
+            !table.rateChanges.empty())
             fail("a refused entry, or none, gives the table as agreed", context);
         return;
     }
     if (table.refused())
         return;
-    if (!table.payments.empty()) {
+    if (!table.rateChanges.empty()) {
+        checkChanged(table, context);
+    } else if (!table.payments.empty()) {
         calc::Cents balance = table.start, interest = 0, agreedInterest = 0;
         for (const calc::LoanPayment &row : table.payments) {
             const bool last = &row == &table.payments.back();
@@ -247,14 +282,16 @@ void checkWhatIf(const calc::Schedule &agreed, const std::array<std::string, 6> 
         }
     }
 
-    const calc::Payoff payoff = calc::payoffWithin(agreed, texts);
+    const calc::Payoff payoff = calc::payoffWithin(agreed, texts, changes);
     if (payoff.problem != calc::EntryProblem::None || payoff.months == 0)
         return;
     const auto paidOffWith = [&](calc::Cents eachMonth) {
         calc::Extras extras = table.extras;
         extras.eachMonth = eachMonth;
         extras.from = agreed.firstNumber;
-        const calc::Schedule paid = calc::withExtras(agreed, extras);
+        calc::Schedule changed = agreed;
+        changed.rateChanges = table.rateChanges;
+        const calc::Schedule paid = calc::withExtras(changed, extras);
         return paid.refused() ? agreed.lastNumber + 1 : paid.payments.back().number;
     };
     const int lastAllowed = agreed.firstNumber - 1 + payoff.months;
@@ -294,11 +331,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::array<std::string, 6> entries;
     for (std::string &entry : entries)
         entry = fieldFrom(bytes);
+    std::vector<std::string> changeTexts(std::size_t(bytes.byte() % 6) * 3);
+    for (std::string &text : changeTexts)
+        text = fieldFrom(bytes);
+    std::vector<calc::RateChangeTexts> changes;
+    for (std::size_t i = 0; i + 2 < changeTexts.size(); i += 3)
+        changes.push_back({changeTexts[i], changeTexts[i + 1], changeTexts[i + 2]});
     if (!outcome.failed()) {
         std::string withEntries = context() + "\nentries";
         for (const std::string &entry : entries)
             withEntries += " " + quoted(entry, 80);
-        checkWhatIf(calc::schedule(kind, {fields[0], fields[1], fields[2], fields[3]}), entries, withEntries);
+        withEntries += "\nrate changes";
+        for (const std::string &text : changeTexts)
+            withEntries += " " + quoted(text, 80);
+        checkWhatIf(calc::schedule(kind, {fields[0], fields[1], fields[2], fields[3]}), entries, changes,
+                    withEntries);
     }
     if (outcome.failed())
         return 0;

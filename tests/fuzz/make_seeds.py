@@ -165,6 +165,22 @@ def calculate():
     }
     for name, (kind, fields, entries) in what_if.items():
         write("calculate", name, calculate_input(kind, fields + entries))
+    # With rate changes after the entries: their count, then each one's from, rate and over.
+    rate_changes = {
+        "amortized-rate-change": (amortized, ["200000", "6", "360", ""], [["61", "7.5", ""]]),
+        "amortized-two-changes": (amortized, ["200000", "6", "360", ""], [["121", "9", ""], ["61", "7.5", ""]]),
+        "amortized-refinanced": (amortized, ["200000", "6", "360", ""], [["61", "5", "360"]]),
+        "amortized-change-too-large": (amortized, ["200000", "6", "360", ""], [["61", "1e300", ""]]),
+        "remaining-five-changes": (remaining, ["1199.10", "6", "360", "60"],
+                                   [["61", "7", ""], ["100", "8", "120"], ["150", "9", ""], ["179", "4", ""],
+                                    ["180", "5", "1000"]]),
+    }
+    for name, (kind, fields, changes) in rate_changes.items():
+        entries = ["200", "", "", "", "", "20"] if kind == amortized else [""] * 6
+        data = calculate_input(kind, fields + entries) + bytes([len(changes)])
+        for change in changes:
+            data += b"".join(field_text(text) for text in change)
+        write("calculate", name, data)
     write("calculate", "effective-negative-parentheses",
           calculate_input(effective, ["-5", "12", "", ""], settings(negative="(1.1)")))
 

@@ -24,8 +24,9 @@ sys.path[:0] = [HERE, os.path.join(HERE, "..", "e2e")]
 
 from desktop import Desktop, run_tests, start_desktop, wait_for  # noqa: E402
 from test_tallimo import (ABOUT, BANNER, EXIT, FIELD, HELP, INVALID_CLOSE, LOAN, MENU_ENTRY, RESULT,  # noqa: E402
-                          SCHEDULE_BANNER, SCHEDULE_CLOSE, SCHEDULE_COPY, SCHEDULE_EXTRA, SCHEDULE_LINK, SCHEDULE_SAVE,
-                          SCHEDULE_SIZE, SCROLL_DOWN, SCROLL_UP, ProgramTest, Window, pixels)
+                          SCHEDULE_BANNER, SCHEDULE_CHANGE_FROM, SCHEDULE_CHANGE_RATE, SCHEDULE_CLOSE, SCHEDULE_COPY,
+                          SCHEDULE_EXTRA, SCHEDULE_LINK, SCHEDULE_SAVE, SCHEDULE_SIZE, SCROLL_DOWN, SCROLL_UP,
+                          ProgramTest, Window, pixels)
 from wine import Prefix, windows_path  # noqa: E402
 
 ZIP = os.path.abspath(os.environ.get("TALLIMO_ZIP", "build/win64/tallimo-1.0-windows-x86_64.zip"))
@@ -53,12 +54,14 @@ HELP_BANNER_SPOT = (3000, 60, 4000, 400)  # a bare part of the help's banner, be
 HELP_CLOSE = (7800, 90, 375, 375)
 
 
-def linux_table(entry, fields, entries=None):
+def linux_table(entry, fields, entries=None, changes=()):
     """The rows of the table behind the result of the calculator of that menu entry as the Linux build's calculation
     library copies them (the plain cells that calc-cases writes for it, kind 5 to 9, under English (United States)
-    settings), with the what-if entries when given (extra each month, from, one-time extra, with, deposit, within):
-    what the Windows program must copy."""
+    settings), with the what-if entries when given (extra each month, from, one-time extra, with, deposit, within)
+    and the rate changes (from, rate and over of each): what the Windows program must copy."""
     what_if = [] if entries is None else entries + [""] * (6 - len(entries))
+    for change in changes:
+        what_if += list(change)
     case = "\t".join([str(entry - 1 + 5), ".", ",", "3", "3", "1", "1"] + fields + [""] * (4 - len(fields))
                      + what_if) + "\n"
     written = subprocess.run([LINUX_CALC_CASES], input=case, capture_output=True, text=True, check=True,
@@ -305,7 +308,7 @@ class WineTest(ProgramTest):
         self.assertEqual(self.calculate(1, ["-1", "50", "1"]), "$ (,50)")
         self.exit()
 
-    def test_the_schedule_copies_the_same_table_as_linux_with_an_extra_too(self):
+    def test_the_schedule_copies_the_same_table_as_linux_with_an_extra_and_a_rate_change_too(self):
         self.assertEqual(self.calculate(4, LOAN), "$ 1,199.10")
         self.click(self.window, SCHEDULE_LINK)
         schedule = self.other_window(2)
@@ -329,6 +332,19 @@ class WineTest(ProgramTest):
         self.assertEqual(copied, "No.\tPayment\tExtra\tInterest\tPrincipal\tBalance\n"
                          + linux_table(4, LOAN, ["200"]))
 
+        # And 7.5 % from payment 61, typed into the first rate change: the table with its Rate column is the Linux
+        # build's too.
+        self.click(schedule, SCHEDULE_CHANGE_FROM)
+        self.desktop.type("61")
+        self.click(schedule, SCHEDULE_CHANGE_RATE)
+        self.desktop.type("7.5")
+        self.click(schedule, SCHEDULE_COPY)
+        copied = wait_for(lambda: (lambda text: text if "Rate" in text else None)(self.clipboard()), 20,
+                          "the table with the rate change on the clipboard")
+        self.shot("schedule with a rate change")
+        self.assertEqual(copied, "No.\tRate\tPayment\tExtra\tInterest\tPrincipal\tBalance\n"
+                         + linux_table(4, LOAN, ["200"], [("61", "7.5", "")]))
+
         # Dragged by its banner, it moves by the distance dragged; closed, it leaves the main window to Exit.
         start = schedule.origin()
         self.desktop.drag(schedule.centre_of(*SCHEDULE_BANNER), (-100, -50))
@@ -339,11 +355,13 @@ class WineTest(ProgramTest):
         self.wait_for_windows(1)
         self.exit()
 
-    def test_the_schedule_saves_a_pdf_whose_text_is_the_linux_one(self):
-        self.assertEqual(self.calculate(4, LOAN), "$ 1,199.10")
-        self.click(self.window, SCHEDULE_LINK)
-        schedule = self.other_window(2)
-        self.steady(schedule, [SCHEDULE_SAVE, SCHEDULE_CLOSE], "schedule")
+    def save_pdf(self, schedule, name, proposed):
+        """Saves the schedule's PDF under the name in the test's folder, from Windows' own file dialog (Wine's), whose
+        field has the keyboard and proposes the name given; gives the file's path."""
+        # What the clipboard held before (an earlier save's name) is not taken for the name proposed.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input="left from before", text=True,
+                       env=self.desktop.env, check=True, timeout=30)
+        wait_for(lambda: self.clipboard() == "left from before", 20, "the clipboard to change hands")
         self.click(schedule, SCHEDULE_SAVE)
         # Windows' own file dialog (Wine's), proposing the schedule's name in its field, which has the keyboard.
         dialog = Window(self.desktop, wait_for(
@@ -356,21 +374,46 @@ class WineTest(ProgramTest):
             text = self.clipboard()
             return text if text.startswith("Loan") else None
 
-        proposed = wait_for(copied, 30, "the proposed name on the clipboard")
-        self.shot("file dialog")
-        self.assertEqual(proposed, "Loan 200,000 at 6 % over 360 payments.pdf")
-        saved = os.path.join(self.folder, "schedule.pdf")
+        self.assertEqual(wait_for(copied, 30, "the proposed name on the clipboard"), proposed)
+        self.shot(f"file dialog for {name}")
+        saved = os.path.join(self.folder, name)
         self.desktop.type(windows_path(saved))
         self.desktop.xdotool("key", "Return")
         self.wait_for_windows(2)
         wait_for(lambda: os.path.isfile(saved) and os.path.getsize(saved) > 0, 30, "the PDF to be written")
-        self.shot("saved")
-        linux = os.path.join(self.folder, "linux.pdf")
-        subprocess.run([LINUX_SCHEDULE_PDF, "4", *LOAN, linux], env={**os.environ, "LC_ALL": "en_US.UTF-8"},
+        self.shot(f"saved {name}")
+        return saved
+
+    def linux_pdf(self, name, *arguments):
+        """The schedule's PDF of those entries as the Linux build writes it, in the test's folder."""
+        linux = os.path.join(self.folder, name)
+        subprocess.run([LINUX_SCHEDULE_PDF, *arguments, linux], env={**os.environ, "LC_ALL": "en_US.UTF-8"},
                        capture_output=True, check=True, timeout=120)
-        windows_text, linux_text = pdf_text(saved), pdf_text(linux)
+        return linux
+
+    def test_the_schedule_saves_a_pdf_whose_text_is_the_linux_one(self):
+        self.assertEqual(self.calculate(4, LOAN), "$ 1,199.10")
+        self.click(self.window, SCHEDULE_LINK)
+        schedule = self.other_window(2)
+        self.steady(schedule, [SCHEDULE_SAVE, SCHEDULE_CLOSE], "schedule")
+        saved = self.save_pdf(schedule, "schedule.pdf", "Loan 200,000 at 6 % over 360 payments.pdf")
+        windows_text, linux_text = pdf_text(saved), pdf_text(self.linux_pdf("linux.pdf", "4", *LOAN))
         self.assertTrue(any(line.endswith("Page 1 of 9") for line in windows_text), windows_text[:60])
         self.assertEqual(windows_text, linux_text)
+
+        # With 7.5 % from payment 61: named by its change, and its totals in words, heading and Rate column the
+        # Linux build's.
+        self.click(schedule, SCHEDULE_CHANGE_FROM)
+        self.desktop.type("61")
+        self.click(schedule, SCHEDULE_CHANGE_RATE)
+        self.desktop.type("7.5")
+        saved = self.save_pdf(schedule, "changed.pdf",
+                              "Loan 200,000 at 6 % over 360 payments, 7.5 % from payment 61.pdf")
+        windows_text = pdf_text(saved)
+        self.assertIn("Payments of $ 1,199.10, then $ 1,375.33 from payment 61: $ 284,542.80 of interest, $ 52,865.76 "
+                      "more than as agreed.", windows_text)
+        self.assertEqual(windows_text, pdf_text(self.linux_pdf("linux-changed.pdf", "4", *LOAN, "Text7=61",
+                                                               "Text8=7.5")))
         self.click(schedule, SCHEDULE_CLOSE)
         self.wait_for_windows(1)
         self.exit()

@@ -3,7 +3,9 @@
 // writes main-window.png (Compound Interest with a result), schedule.png (the schedule of a 200,000 loan at 6 % over
 // 360 payments), schedule-page.png (the first page of its PDF, as "Save as PDF…" writes it and a PDF reader shows it:
 // pdftoppm, from poppler-utils), schedule-extra.png (the same with 200 more each month, and asked to be paid off
-// within 20 years), invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so on, under the
+// within 20 years), schedule-rate.png (the same loan fixed for five years, then at 7.5 % from payment 61, its table
+// from payment 56),
+// invalid-entry.png, help.png and about.png; with --dark, main-window-dark.png and so on, under the
 // palette of a dark desktop theme (the PDF's page is the same on paper, and not taken again); with --language de,
 // main-window-de.png and so on, in that language (one of the translations, as their files name them).
 
@@ -18,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -135,6 +138,18 @@ int main(int argc, char *argv[])
         schedule->findChild<TextField *>(QStringLiteral("Text5"))->setText(QStringLiteral("20"));
     }
     saved = save(schedule, folder, QLatin1String("schedule-extra") + png) && saved;
+
+    // The same loan fixed for five years, then at 7.5 %.
+    if (schedule) {
+        for (const char *entry : {"Text1", "Text5"})
+            schedule->findChild<TextField *>(QLatin1String(entry))->clear();
+        schedule->findChild<TextField *>(QStringLiteral("Text7"))->setText(QStringLiteral("61"));
+        schedule->findChild<TextField *>(QStringLiteral("Text8"))->setText(QStringLiteral("7.5"));
+        // The table from payment 56, where the fixed rate's last payments meet the new rate's first.
+        auto *table = schedule->findChild<QTableView *>(QStringLiteral("Table1"));
+        table->scrollTo(table->model()->index(55, 0), QAbstractItemView::PositionAtTop);
+    }
+    saved = save(schedule, folder, QLatin1String("schedule-rate") + png) && saved;
     if (schedule)
         schedule->close();
 

@@ -6,6 +6,7 @@
 #include "label.h"
 #include "numbers.h"
 #include "pointers.h"
+#include "ratechangelist.h"
 #include "readability.h"
 #include "schedulechart.h"
 #include "schedulemodel.h"
@@ -24,7 +25,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
 #include <functional>
 
@@ -35,8 +35,16 @@ namespace {
 
 const QColor white(0xFF, 0xFF, 0xFF);
 
-// The table and the chart start under the what-if entries and end above the note.
+// The table and the chart start under the what-if entries and end above the note; the chart and a loan's rate
+// changes stand beside the table.
 constexpr int tableBottom = 6210;
+constexpr int clientWidth = 12690;
+constexpr int tableWidth = 7260;
+constexpr int sideLeft = 7680;
+constexpr int sideWidth = 4770;
+// Where the totals start, and a loan's table under its what-if entries.
+constexpr int totalsTop = 960;
+const int loanTableTop = WhatIfEntries::bottom(2) + 90;
 
 // The schedule's table: Ctrl+C copies the whole table, as the Copy button does, rather than the current cell.
 class ScheduleTable final : public QTableView {
@@ -65,10 +73,11 @@ private:
 } // namespace
 
 frmSchedule::frmSchedule()
-    : FramelessWindow(QStringLiteral("frmSchedule"), 11100, 6990), m_model(new ScheduleModel(this)),
+    : FramelessWindow(QStringLiteral("frmSchedule"), clientWidth, 6990), m_model(new ScheduleModel(this)),
       m_table(new ScheduleTable(
           QStringLiteral("Table1"), [this] { copyTable(); }, client())),
-      m_chart(new ScheduleChart(QStringLiteral("Chart1"), client())), m_entries(new WhatIfEntries(client()))
+      m_chart(new ScheduleChart(QStringLiteral("Chart1"), client())), m_entries(new WhatIfEntries(client())),
+      m_changes(new RateChangeList(client(), sideLeft, loanTableTop))
 {
     // The title bar is gone and the title empty; assistive technology still gets the window's name.
     //: The window's title: the product's name and the table behind a result (every payment of a loan, or savings
@@ -78,18 +87,19 @@ frmSchedule::frmSchedule()
 
     // The window's texts are in the fonts of the other windows (12 and 9.75 bold, 9): a font of a size not yet
     // drawn costs the window's first drawing several milliseconds.
-    Picture *banner =
-        addPicture(QStringLiteral("Image1"), {0, 0, 11100, 525}, QStringLiteral("banner.png"), Picture::Fit::Stretched);
+    Picture *banner = addPicture(QStringLiteral("Image1"), {0, 0, clientWidth, 525}, QStringLiteral("banner.png"),
+                                 Picture::Fit::Stretched);
     showMovePointerOver(banner);
     // The title's box reaches below its line, for the descenders of a translation ("Desglose").
     addLabel(QStringLiteral("Label1"), {240, 120, 4935, 300}, tr("Tallimo Schedule"),
              appearance::arial(12, Weight::Bold));
-    addLabel(QStringLiteral("Label2"), {240, 660, 10620, 255}, QString(), appearance::arial(9.75, Weight::Bold));
-    addLabel(QStringLiteral("Label3"), {240, 960, 10620, 495}, QString(), appearance::arial(9));
+    addLabel(QStringLiteral("Label2"), {240, 660, clientWidth - 480, 255}, QString(),
+             appearance::arial(9.75, Weight::Bold));
+    addLabel(QStringLiteral("Label3"), {240, totalsTop, clientWidth - 480, 495}, QString(), appearance::arial(9));
     // The line on how the table is made, or what became of a save or a print, beside the buttons: up to three lines.
-    addLabel(QStringLiteral("Label4"), {240, tableBottom + 60, 4590, 690}, QString(), appearance::arial(9));
+    addLabel(QStringLiteral("Label4"), {240, tableBottom + 60, 6180, 690}, QString(), appearance::arial(9));
 
-    twips::place(m_table, {240, 1560, 6780, tableBottom - 1560});
+    twips::place(m_table, {240, 1560, tableWidth, tableBottom - 1560});
     m_table->setHorizontalHeader(new ScheduleHeader(m_table));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new ScheduleDelegate(m_table));
@@ -111,34 +121,41 @@ frmSchedule::frmSchedule()
     //: What assistive technology calls the table: every payment of a loan, or savings year by year.
     m_table->setAccessibleName(tr("Schedule"));
 
-    twips::place(m_chart, {7200, 1560, 3660, tableBottom - 1560});
+    twips::place(m_chart, {sideLeft, 1560, sideWidth, tableBottom - 1560});
     //: What assistive technology calls the chart beside the table.
     m_chart->setAccessibleName(tr("Chart"));
 
     // The buttons in a row at the right, each wide enough for its longest translation.
     //: Button: puts the whole table on the clipboard.
     auto *copy = new Button(QStringLiteral("Button1"), tr("Copy"), client());
-    twips::place(copy, {4950, 6390, 1215, 375});
+    twips::place(copy, {6540, 6390, 1215, 375});
     copy->setToolTip(tr("Copy the whole table, to paste into a spreadsheet"));
     //: Button: asks where to save the schedule as a PDF document (the title, totals, chart and every row).
     auto *save = new Button(QStringLiteral("Button3"), tr("Save as PDF…"), client());
-    twips::place(save, {6270, 6390, 1950, 375});
+    twips::place(save, {7860, 6390, 1950, 375});
     save->setToolTip(tr("Save the schedule as a PDF document, with its chart and every row"));
     //: Button: opens the print dialog to print the schedule.
     auto *printButton = new Button(QStringLiteral("Button4"), tr("Print…"), client());
-    twips::place(printButton, {8325, 6390, 1215, 375});
+    twips::place(printButton, {9915, 6390, 1215, 375});
     printButton->setToolTip(tr("Print the schedule, with its chart and every row"));
     //: Button: closes the window.
     auto *closeButton = new Button(QStringLiteral("Button2"), tr("Close"), client());
-    twips::place(closeButton, {9645, 6390, 1215, 375});
+    twips::place(closeButton, {11235, 6390, 1215, 375});
     connect(copy, &Button::clicked, this, &frmSchedule::copyTable);
     connect(save, &Button::clicked, this, &frmSchedule::askAndSave);
     connect(printButton, &Button::clicked, this, &frmSchedule::print);
     connect(closeButton, &Button::clicked, this, &QWidget::close);
     connect(m_entries, &WhatIfEntries::edited, this, &frmSchedule::showWhatIf);
+    connect(m_changes, &RateChangeList::edited, this, &frmSchedule::showWhatIf);
+    connect(m_changes, &RateChangeList::resized, this, &frmSchedule::placeChart);
 
-    // Read as seen: the title, the banner, then the window from the top; the table before the chart beside it.
-    setReadingGroups({{QStringLiteral("Label1")}, {QStringLiteral("Image1")}});
+    // Read as seen: the title, the banner, then the window from the top: the totals, the what-if entries, the table
+    // and a loan's rate changes beside it; then the chart under them, the note and the buttons.
+    QStringList seenFirst{QStringLiteral("Label2"), QStringLiteral("Label3"), QStringLiteral("Table1")};
+    for (int i = 6; i <= 13; ++i)
+        seenFirst << QStringLiteral("Label%1").arg(i) << QStringLiteral("Text%1").arg(i - 5);
+    seenFirst << QStringLiteral("Button5") << m_changes->names();
+    setReadingGroups({{QStringLiteral("Label1")}, {QStringLiteral("Image1")}, seenFirst});
     stackBackToFront({"Image1", "Label1", "Label2", "Label3", "Table1", "Chart1", "Label4", "Button1", "Button3",
                       "Button4", "Button2"});
 
@@ -159,11 +176,16 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     m_fields = fields;
     showHeading();
 
-    // The table and chart start under the entries the calculator has. Tab goes through the entries as they are
-    // seen, then to the table, Copy, "Save as PDF…", "Print…" and Close.
-    if (m_entries->showFor(m_agreed)) {
+    // The table and chart start under the entries the calculator has; a loan's rate changes stand beside the table,
+    // above the chart. What no longer makes sense for this result is emptied, an entry with its payment number.
+    const calc::KeptEntries kept = calc::keptEntries(m_agreed, m_entries->texts(), m_changes->texts());
+    const bool madeEntries = m_entries->showFor(m_agreed, kept);
+    const bool madeChanges = m_changes->showFor(m_agreed, kept.changes);
+    // Tab goes through the entries as they are seen, then to the table, the rate changes, Copy, "Save as PDF…",
+    // "Print…" and Close.
+    if (madeEntries || madeChanges) {
         QList<QWidget *> order = m_entries->tabOrder();
-        order << m_table;
+        order << m_table << m_changes->tabOrder();
         for (const char *button : {"Button1", "Button3", "Button4", "Button2"})
             order << control<QWidget>(QLatin1String(button));
         for (qsizetype i = 1; i < order.size(); ++i)
@@ -171,8 +193,12 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     }
     const int rows = m_agreed.refused() ? 0 : WhatIfEntries::rows(kind);
     const int top = rows == 0 ? 1560 : WhatIfEntries::bottom(rows) + 90;
-    twips::place(m_table, {240, top, 6780, tableBottom - top});
-    twips::place(m_chart, {7200, top, 3660, tableBottom - top});
+    // A loan's totals may take a third line, for the payments of its rate changes.
+    twips::place(control<Label>(QStringLiteral("Label3")),
+                 {240, totalsTop, clientWidth - 480, (rows == 0 ? 1545 : WhatIfEntries::top(rows)) - 90 - totalsTop});
+    twips::place(m_table, {240, top, tableWidth, tableBottom - top});
+    m_tableTop = top;
+    placeChart();
     showWhatIf();
 
     // The arrow keys start from the first cell; nothing is selected until they move.
@@ -180,11 +206,21 @@ void frmSchedule::showSchedule(CalculatorKind kind, const QStringList &fields, c
     m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
+void frmSchedule::placeChart()
+{
+    const bool changes =
+        m_changes->rowsShown() > 0 && !m_agreed.refused() &&
+        (m_agreed.kind == CalculatorKind::AmortizedLoan || m_agreed.kind == CalculatorKind::RemainingBalance);
+    const int top = changes ? m_changes->bottom() + 90 : m_tableTop;
+    twips::place(m_chart, {sideLeft, top, sideWidth, tableBottom - top});
+}
+
 void frmSchedule::showWhatIf()
 {
     const calc::WhatIfTexts texts = m_entries->texts();
-    const calc::WhatIf whatIf = calc::whatIf(m_agreed, texts);
-    const calc::Payoff payoff = calc::payoffWithin(m_agreed, texts);
+    const std::vector<calc::RateChangeTexts> changes = m_changes->texts();
+    const calc::WhatIf whatIf = calc::whatIf(m_agreed, texts, changes);
+    const calc::Payoff payoff = calc::payoffWithin(m_agreed, texts, changes);
     const ScheduleTexts words(m_settings);
     // Use takes in an answer that the first row does not already say.
     std::optional<calc::Cents> takeIn;
@@ -194,9 +230,10 @@ void frmSchedule::showWhatIf()
     m_entries->showPayoff(words.payoff(m_agreed, payoff, m_entries->caption(calc::WhatIfEntry::Within)), takeIn);
 
     m_schedule = whatIf.schedule;
-    m_problem = whatIf.refused()
-                    ? words.entryProblem(m_agreed, whatIf.problem, m_entries->caption(whatIf.entry), whatIf.paidOffWith)
-                    : QString();
+    const QString caption =
+        whatIf.change >= 0 ? m_changes->caption(whatIf.entry, whatIf.change) : m_entries->caption(whatIf.entry);
+    m_problem =
+        whatIf.refused() ? words.entryProblem(m_agreed, whatIf.problem, caption, whatIf.paidOffWith) : QString();
     showTable();
 }
 
@@ -208,9 +245,10 @@ void frmSchedule::showTable()
     const bool refused = shownRefused();
     QString totals = m_problem;
     if (m_problem.isEmpty())
-        totals = m_schedule.refused()      ? words.refusal(kind, m_schedule.refusal)
-                 : m_schedule.extras.any() ? words.whatIfTotals(m_agreed, m_schedule)
-                                           : words.totals(m_schedule);
+        totals = m_schedule.refused()              ? words.refusal(kind, m_schedule.refusal)
+                 : !m_schedule.rateChanges.empty() ? words.rateTotals(m_agreed, m_schedule)
+                 : m_schedule.extras.any()         ? words.whatIfTotals(m_agreed, m_schedule)
+                                                   : words.totals(m_schedule);
     accessibility::showValue(control<Label>(QStringLiteral("Label3")), totals);
     control<Label>(QStringLiteral("Label4"))->setText(refused ? QString() : ScheduleTexts::note(kind));
     // The continuous rate has no count, and the entered count is marked.
@@ -246,89 +284,6 @@ void frmSchedule::showTable()
 
     m_chart->setPanels(refused ? QList<ScheduleChart::Panel>() : chartPanels(marked), m_settings);
     m_chart->setAccessibleDescription(refused ? QString() : words.chartDescription(m_agreed, m_schedule));
-}
-
-void frmSchedule::fitColumns()
-{
-    // Every column shares the width, but a loan's payment number, which needs less; or, where a column needs more
-    // than its share, each column has its own room and a share of what is left. The figures are drawn in a smaller
-    // font where the largest amounts would not fit their columns otherwise (billions of dollars), so that the table
-    // never scrolls sideways.
-    QHeaderView *header = m_table->horizontalHeader();
-    const int columns = m_model->columnCount();
-    if (columns == 0)
-        return;
-    // The widest figure of each column is the longest, the digits being all of one width; it is in one of the first
-    // two or last two rows, the figures of each column rising or falling from row to row; or among the words.
-    QStringList longest = ScheduleTexts::headers(m_schedule);
-    const int rows = m_model->rowCount();
-    // A one-time extra may be the widest of its column.
-    const int oneTime = m_schedule.extras.oneTime > 0 ? m_schedule.extras.oneTimeWith - m_schedule.firstNumber : -1;
-    for (const int row : {0, 1, rows - 2, rows - 1, oneTime}) {
-        for (int column = 0; row >= 0 && row < rows && column < columns; ++column) {
-            const QString cell = m_model->text(row, column);
-            if (cell.size() > longest[column].size())
-                longest[column] = cell;
-        }
-    }
-    for (int row = 0; row < rows && size_t(row) < m_schedule.rates.size(); ++row) {
-        if (const QString cell = m_model->text(row, 0); cell.size() > longest[0].size())
-            longest[0] = cell;
-    }
-    const bool numbered = !m_schedule.payments.empty();
-    // The viewport's width, worked out from the table's own, which holds before the window is first shown.
-    const int available = m_table->width() - 2 * m_table->frameWidth() -
-                          m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
-    // The column names are drawn in the header's larger bold font, whatever the figures' size.
-    const QStringList names = ScheduleTexts::headers(m_schedule);
-    const QFontMetrics headerMetrics(header->font());
-    QFont font = m_table->font();
-    int numberWidth = 0;
-    // Columns that cannot share the width alike (a long name beside a short figure) each get their own room and a
-    // share of what is left; none when they can.
-    QList<int> widths;
-    for (qreal points = 9; points >= 6; points -= 0.5) {
-        font.setPointSizeF(points);
-        const QFontMetrics metrics(font);
-        // A column's room: its widest figure or its name, whichever is wider, and the margins.
-        const auto needed = [&](int column) {
-            return std::max(metrics.horizontalAdvance(longest[column]),
-                            headerMetrics.horizontalAdvance(names[column])) +
-                   12;
-        };
-        numberWidth = numbered ? needed(0) : 0;
-        const int first = numbered ? 1 : 0;
-        const int share = (available - numberWidth) / (columns - first);
-        bool fits = true;
-        int total = numberWidth;
-        for (int column = first; column < columns; ++column) {
-            fits = fits && needed(column) <= share;
-            total += needed(column);
-        }
-        if (fits)
-            break;
-        if (total <= available) {
-            const int spare = available - total;
-            for (int column = 0; column < columns; ++column) {
-                const int extra = column < first ? 0 : spare / (columns - first);
-                widths.append(needed(column) + extra + (column == columns - 1 ? spare % (columns - first) : 0));
-            }
-            break;
-        }
-    }
-    m_table->setFont(font);
-    m_model->setFont(font);
-    if (!widths.isEmpty()) {
-        header->setSectionResizeMode(QHeaderView::Fixed);
-        for (int column = 0; column < columns; ++column)
-            header->resizeSection(column, widths[column]);
-        return;
-    }
-    header->setSectionResizeMode(QHeaderView::Stretch);
-    if (numbered) {
-        header->setSectionResizeMode(0, QHeaderView::Fixed);
-        header->resizeSection(0, numberWidth);
-    }
 }
 
 std::vector<std::vector<std::string>> frmSchedule::copiedCells() const
@@ -381,7 +336,8 @@ void frmSchedule::copyTable()
 
 QString frmSchedule::documentName() const
 {
-    return ScheduleOutput::documentName(m_schedule.kind, m_fields, m_settings, m_schedule.extras.any());
+    return ScheduleOutput::documentName(m_schedule.kind, m_fields, m_settings, m_schedule.extras.any(),
+                                        ScheduleTexts(m_settings).rateChanges(m_schedule));
 }
 
 ScheduleDocument frmSchedule::document() const
@@ -389,7 +345,9 @@ ScheduleDocument frmSchedule::document() const
     ScheduleDocument document;
     document.name = documentName();
     document.title = control<Label>(QStringLiteral("Label1"))->text();
-    document.heading = m_heading;
+    // The heading names the rate changes, which the document shows no entries for.
+    const QString changes = ScheduleTexts(m_settings).rateChanges(m_schedule);
+    document.heading = changes.isEmpty() ? m_heading : ScheduleTexts::withRateChanges(m_heading, changes);
     document.totals = control<Label>(QStringLiteral("Label3"))->text();
     document.chart = m_chart->panels();
     document.chartDescription = m_chart->accessibleDescription();

@@ -3,12 +3,14 @@
 // The schedule window: how the main window's result comes about. Above, what the table is of and its totals in
 // words; under them, for a loan or savings, what-if entries (an extra each month, a one-time extra, the years to pay
 // the loan off within, a deposit each month) that change the table as they are typed; then the table, payment by
-// payment or year by year, with a chart beside it and a line on how the table is made; Copy puts the whole table on
+// payment or year by year, with a chart beside it (under a loan's list of rate changes) and a line on how the table
+// is made; Copy puts the whole table on
 // the clipboard for a spreadsheet, "Save as PDF…" and "Print…" make a document of what the window shows
 // (ScheduleDocument), and Close closes the window. It follows the main window: each new result replaces its
 // contents, and while the result field asks to be clicked again the window says that its figures belong to the last
 // result. Entries that make no sensible table get a sentence instead. The keyboard goes from the what-if entries to
-// the table (whose cells the arrow keys walk through), then to Copy, "Save as PDF…", "Print…" and Close.
+// the table (whose cells the arrow keys walk through), then to the rate changes, Copy, "Save as PDF…", "Print…" and
+// Close.
 
 #include "calculation.h"
 #include "framelesswindow.h"
@@ -17,6 +19,7 @@
 #include "scheduledocument.h"
 
 class QTableView;
+class RateChangeList;
 class ScheduleModel;
 class WhatIfEntries;
 
@@ -56,8 +59,10 @@ private:
     // to a screen reader.
     void tell(const QString &button, const QString &outcome, const QString &shown);
     void showHeading();
-    // Shows the table with what the what-if entries now say.
+    // Shows the table with what the what-if entries and rate changes now say.
     void showWhatIf();
+    // The chart beside the table, under a loan's rate changes.
+    void placeChart();
     void showTable();
     // Whether the window shows a sentence instead of a table: the entries make none, or a what-if entry is wrong.
     bool shownRefused() const;
@@ -80,4 +85,6 @@ private:
     QTableView *m_table;
     ScheduleChart *m_chart;
     WhatIfEntries *m_entries;
+    RateChangeList *m_changes;
+    int m_tableTop = 1560;
 };

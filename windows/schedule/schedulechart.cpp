@@ -99,8 +99,16 @@ void ScheduleChart::paint(QPainter &painter, const QRectF &area, const QList<Pan
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     constexpr qreal gap = 10;
-    const qreal height = (area.height() - gap * (panels.size() - 1)) / panels.size();
-    for (qsizetype i = 0; i < panels.size(); ++i)
+    const qsizetype count = panels.size();
+    const qreal height = (area.height() - gap * (count - 1)) / count;
+    if (count > 1 && height < area.width() * 0.2) {
+        const qreal width = (area.width() - 2 * gap * (count - 1)) / count;
+        for (qsizetype i = 0; i < count; ++i)
+            paintPanel(painter, QRectF(area.left() + i * (width + 2 * gap), area.top(), width, area.height()),
+                       panels[i], settings, drawnWords);
+        return;
+    }
+    for (qsizetype i = 0; i < count; ++i)
         paintPanel(painter, QRectF(area.left(), area.top() + i * (height + gap), area.width(), height), panels[i],
                    settings, drawnWords);
 }
@@ -131,10 +139,13 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     // title where the two do not fit side by side.
     painter.setPen(text);
     painter.setFont(title);
-    painter.drawText(QRectF(box.left(), box.top(), box.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignTop,
-                     panel.title);
-    words.append({panel.title,
-                  QRectF(box.left(), box.top(), titleMetrics.horizontalAdvance(panel.title), titleMetrics.height())});
+    // A title wider than a narrow panel takes more lines.
+    const QRectF titleRoom = titleMetrics.boundingRect(QRectF(box.left(), box.top(), box.width(), box.height()),
+                                                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, panel.title);
+    const bool titleWraps = titleRoom.height() > titleMetrics.height() * 1.5;
+    painter.drawText(QRectF(box.left(), box.top(), box.width(), titleRoom.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, panel.title);
+    words.append({panel.title, QRectF(box.left(), box.top(), titleRoom.width(), titleRoom.height())});
     painter.setFont(small);
     const qreal square = std::round(metrics.ascent() * 0.7);
     // The names of the parts, each after a square of its colour, and of the value to compare with, after a short
@@ -160,7 +171,7 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         besideTitle += entry.width + 10;
     // The title's line, then the legend's lines below it when it does not fit beside the title.
     QList<QList<Entry>> lines{{}};
-    if (besideTitle <= box.width()) {
+    if (besideTitle <= box.width() && !titleWraps) {
         lines.last() = entries;
     } else {
         qreal width = 0;
@@ -175,8 +186,14 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         }
     }
     const QPen referencePen(text, device.lineWidth(), Qt::DashLine, Qt::FlatCap);
+    // The legend's own lines start under the title's, however many it takes.
+    const qreal titleBottom = box.top() + std::max(titleRoom.height(), titleMetrics.height());
     qreal legendTop = box.top();
-    for (const QList<Entry> &line : lines) {
+    qreal headTop = titleBottom;
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        const QList<Entry> &line = lines[at];
+        if (at == 1)
+            legendTop = titleBottom;
         qreal right = box.right();
         for (auto entry = line.crbegin(); entry != line.crend(); ++entry) {
             const qreal nameWidth = metrics.horizontalAdvance(entry->name);
@@ -196,10 +213,9 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
             words.append({entry->name, QRectF(left, legendTop, right - left, titleMetrics.height())});
             right = left - 10;
         }
+        headTop = std::max(headTop, legendTop + titleMetrics.height());
         legendTop += titleMetrics.height();
     }
-    legendTop -= titleMetrics.height();
-    const qreal headTop = legendTop + titleMetrics.height();
 
     // The scale: from 0 (amounts) or a step below the least value (rates, which differ little) to a step above the
     // greatest, in about four steps.
@@ -216,9 +232,12 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     if (panel.values.isEmpty())
         least = 0;
     double floor = 0;
-    double step = niceStep(greatest / 4);
+    // About four steps, fewer where the panel is too low for four amounts one above the other with room between.
+    const qreal plotHeight = box.bottom() - metrics.height() - 4 - (headTop + 6);
+    const int aimed = std::clamp(int(plotHeight / (metrics.height() * 1.6)), 1, 4);
+    double step = niceStep(greatest / aimed);
     if (panel.unit == Unit::Percent && least > 0) {
-        step = niceStep(std::max(greatest - least, greatest * 1e-4) / 4);
+        step = niceStep(std::max(greatest - least, greatest * 1e-4) / aimed);
         floor = std::max(0.0, std::floor(least / step) * step - step);
     }
     const int steps = std::max(1, int(std::ceil((greatest - floor) / step - 1e-9)));
@@ -248,7 +267,10 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
         return;
     const qreal slot = plot.width() / points;
     if (points <= mostBars) {
-        // Bars, each part on the one before.
+        // Bars, each part on the one before. Their edges lie on the device's pixels already, and drawn without
+        // antialiasing they stay there exactly, where a position a hair past a pixel's edge (5/4 of a pixel does not
+        // sum exactly in binary) would blend that pixel's colour.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         for (int i = 0; i < points; ++i) {
             const qreal left = device.edge(plot.left() + slot * i + slot * 0.15);
             const qreal right = std::max(left + 1, device.edge(plot.left() + slot * (i + 1) - slot * 0.15));
@@ -263,6 +285,7 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
                 below = above;
             }
         }
+        painter.setRenderHint(QPainter::Antialiasing);
     } else {
         // Areas through the points' middles, each part on the one before.
         QList<double> below(points, 0.0);
@@ -317,14 +340,33 @@ void ScheduleChart::paintPanel(QPainter &painter, const QRectF &box, const Panel
     for (const QString &shape : shapes)
         widest = std::max(widest, metrics.horizontalAdvance(shape));
     const int every = std::max(1, int(std::ceil((widest + 8) / slot)));
+    const int labels = int(std::min<qsizetype>(points, panel.labels.size()));
     QList<int> labelled;
-    for (int i = 0; i < points && i < panel.labels.size(); i += every)
-        labelled.append(i);
-    if (const int last = int(std::min<qsizetype>(points, panel.labels.size())) - 1;
-        last > 0 && labelled.last() != last) {
-        if (last - labelled.last() < every && labelled.size() > 1)
-            labelled.removeLast();
-        labelled.append(last);
+    if (panel.firstNumber > 0) {
+        // Years at the multiples of an even step, 1, 2, 5, 10, 20, 25, 50, 100 and so on, at least every so many.
+        int step = 1;
+        for (int power = 1; step < every; power *= 10) {
+            for (const int factor : {1, 2, 5, 10, 20, 25, 50}) {
+                step = factor * power;
+                if (step >= every)
+                    break;
+            }
+        }
+        for (int i = 0; i < labels; ++i) {
+            if ((panel.firstNumber + i) % step == 0)
+                labelled.append(i);
+        }
+        if (labelled.isEmpty() && labels > 0)
+            labelled.append(0);
+    } else {
+        // Every so many, the first and the last always.
+        for (int i = 0; i < labels; i += every)
+            labelled.append(i);
+        if (const int last = labels - 1; last > 0 && labelled.last() != last) {
+            if (last - labelled.last() < every && labelled.size() > 1)
+                labelled.removeLast();
+            labelled.append(last);
+        }
     }
     for (const int i : labelled) {
         const qreal width = metrics.horizontalAdvance(panel.labels[i]) + 2;

@@ -46,6 +46,9 @@ public:
         // outline over the parts, so that it is told apart by its line as well as its colour; none when empty.
         QList<double> reference;
         QString referenceName;
+        // Where the points are the whole numbers from this one on (years), the labels stand at the multiples of an
+        // even step (5, 10, 15, ...); 0 where they are not, and the labels stand every so many points.
+        int firstNumber = 0;
 
         Panel(const QString &title, QList<Part> parts) : title(title), parts(std::move(parts)) {}
     };
@@ -63,9 +66,9 @@ public:
     };
     const QList<DrawnWords> &drawnWords() const { return m_drawnWords; }
 
-    // Paints the panels one above the other into the area, as the chart paints itself: on the widget, an image or a
-    // document's page. Words are measured on the painter's device; the words drawn, with their room, are added to
-    // drawnWords when it is given.
+    // Paints the panels one above the other into the area, or side by side where one above the other they would be
+    // flatter than five to one, as the chart paints itself: on the widget, an image or a document's page. Words are
+    // measured on the painter's device; the words drawn, with their room, are added to drawnWords when it is given.
     static void paint(QPainter &painter, const QRectF &area, const QList<Panel> &panels,
                       const calc::RegionalSettings &settings, QList<DrawnWords> *drawnWords = nullptr);
 

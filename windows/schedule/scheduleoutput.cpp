@@ -36,9 +36,12 @@ SchedulePrinting *printingModule()
 } // namespace
 
 QString ScheduleOutput::documentName(CalculatorKind kind, const QStringList &fields,
-                                     const calc::RegionalSettings &settings, bool whatIf)
+                                     const calc::RegionalSettings &settings, bool whatIf, const QString &rateChanges)
 {
-    const QString name = documentName(kind, fields, settings);
+    QString name = documentName(kind, fields, settings);
+    if (!rateChanges.isEmpty())
+        //: A loan's name for its document and file (%1) with its rate changes (%2: "7.5 % from payment 61").
+        name = tr("%1, %2", "a loan and its rate changes").arg(name, rateChanges);
     if (!whatIf)
         return name;
     if (kind == CalculatorKind::CompoundInterest)

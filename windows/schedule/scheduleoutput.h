@@ -17,10 +17,11 @@ class ScheduleOutput final {
 
 public:
     // The words a saved or printed schedule is named by, in the user's language and number format, without "$ ":
-    // "Loan 200,000 at 6 % over 360 payments", and ", with extra payments" (or a deposit each month) where the table
-    // has what-if entries in it.
+    // "Loan 200,000 at 6 % over 360 payments", then its rate changes where it has any (ScheduleTexts::rateChanges:
+    // ", 7.5 % from payment 61"), and ", with extra payments" (or a deposit each month) where the table has what-if
+    // entries in it.
     static QString documentName(calc::CalculatorKind kind, const QStringList &fields,
-                                const calc::RegionalSettings &settings, bool whatIf);
+                                const calc::RegionalSettings &settings, bool whatIf, const QString &rateChanges = {});
     static QString documentName(calc::CalculatorKind kind, const QStringList &fields,
                                 const calc::RegionalSettings &settings);
 

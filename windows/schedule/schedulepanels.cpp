@@ -1,9 +1,10 @@
 // The panels of the schedule window's chart, made from the schedule it shows.
 
 #include "frmschedule.h"
-
 #include "numbers.h"
 #include "schedule.h"
+
+#include <algorithm>
 
 using calc::CalculatorKind;
 using namespace chartcolours;
@@ -21,19 +22,22 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
         //: A loan's chart: each year's payments, split into the part that repays the loan and the interest.
         ScheduleChart::Panel payments(tr("Each year's payments"), {{tr("Principal", "repaid"), principalBlue},
                                                                    {tr("Interest", "loan"), interestOrange}});
-        // With extras the years are those of the loan as agreed, its balance drawn behind the new one, so that the
-        // years it ends sooner stand empty.
+        // With extras or rate changes the balance as agreed is drawn behind the new one, over the years of the longer
+        // of the two: the years the loan ends sooner stand empty, those it ends later have no balance as agreed.
+        const bool compared = extras || !m_schedule.rateChanges.empty();
         const std::vector<calc::LoanYear> years = calc::loanYears(m_schedule);
-        const std::vector<calc::LoanYear> agreed = extras ? calc::loanYears(m_agreed) : years;
-        if (extras)
-            //: In a loan's chart with extra payments: the balance of the loan as agreed, without them.
+        const std::vector<calc::LoanYear> agreed = compared ? calc::loanYears(m_agreed) : years;
+        if (compared)
+            //: In a loan's chart with extra payments or rate changes: the balance of the loan as agreed.
             balance.referenceName = tr("As agreed");
-        for (size_t i = 0; i < agreed.size(); ++i) {
-            const QString label = QString::fromStdString(calc::formatCount(agreed[i].year, m_settings));
-            const calc::LoanYear year = i < years.size() ? years[i] : calc::LoanYear{agreed[i].year, 0, 0, 0};
+        const int firstYear = years.front().year;
+        balance.firstNumber = payments.firstNumber = firstYear;
+        for (size_t i = 0; i < std::max(years.size(), agreed.size()); ++i) {
+            const QString label = QString::fromStdString(calc::formatCount(firstYear + int(i), m_settings));
+            const calc::LoanYear year = i < years.size() ? years[i] : calc::LoanYear{firstYear + int(i), 0, 0, 0};
             balance.labels.append(label);
             balance.values.append(QList<double>{dollars(year.balance)});
-            if (extras)
+            if (compared && i < agreed.size())
                 balance.reference.append(dollars(agreed[i].balance));
             payments.labels.append(label);
             payments.values.append(QList<double>{dollars(year.principal), dollars(year.interest)});
@@ -48,6 +52,7 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
                                      {tr("Interest", "savings"), interestOrange}});
         //: In a savings chart with deposits: the balance without them.
         growth.referenceName = tr("Without deposits");
+        growth.firstNumber = 1;
         calc::Cents deposits = 0;
         for (size_t i = 0; i < m_schedule.years.size(); ++i) {
             const calc::YearEnd &year = m_schedule.years[i];
@@ -67,6 +72,7 @@ QList<ScheduleChart::Panel> frmSchedule::chartPanels(int marked) const
             kind == CalculatorKind::CompoundInterest ? balanceTitle : totalTitle,
             //: The parts of a savings chart: the deposit, and the interest earned on it.
             {{tr("Principal", "deposit"), principalBlue}, {tr("Interest", "savings"), interestOrange}});
+        growth.firstNumber = 1;
         for (const calc::YearEnd &year : m_schedule.years) {
             growth.labels.append(QString::fromStdString(calc::formatCount(year.year, m_settings)));
             growth.values.append(QList<double>{dollars(m_schedule.start), dollars(year.balance - m_schedule.start)});

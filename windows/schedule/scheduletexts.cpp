@@ -56,14 +56,17 @@ QStringList ScheduleTexts::headers(CalculatorKind kind)
 QStringList ScheduleTexts::headers(const calc::Schedule &schedule)
 {
     QStringList names = headers(schedule.kind);
-    if (!schedule.extras.any())
-        return names;
-    if (!schedule.payments.empty())
-        //: The column of a loan's table with what was paid on top of each payment.
-        names.insert(2, tr("Extra"));
-    else if (!schedule.years.empty())
-        //: The column of a savings table with the deposits made in each year.
-        names.insert(1, tr("Deposits"));
+    if (schedule.extras.any()) {
+        if (!schedule.payments.empty())
+            //: The column of a loan's table with what was paid on top of each payment.
+            names.insert(2, tr("Extra"));
+        else if (!schedule.years.empty())
+            //: The column of a savings table with the deposits made in each year.
+            names.insert(1, tr("Deposits"));
+    }
+    if (!schedule.rateChanges.empty() && !schedule.payments.empty())
+        //: The column of a loan's table with the yearly rate each payment is made at, when the rate changes.
+        names.insert(1, tr("Rate"));
     return names;
 }
 
@@ -230,6 +233,8 @@ QString ScheduleTexts::refusal(CalculatorKind kind, ScheduleRefusal refusal) con
         return tr("The payment never repays the loan: it does not cover a month's interest, so the balance would "
                   "not fall.");
     case ScheduleRefusal::TooLarge:
+    // A rate change's payment beyond the formula is said of its rate (entryProblem) before it comes here.
+    case ScheduleRefusal::NoNewPayment:
         if (kind == CalculatorKind::EffectiveRate)
             return tr("The rate is too large to compare with other compounding counts.");
         return tr("The amounts are too large for a schedule, which counts up to %1.").arg(dollars(calc::maxCents));
@@ -271,8 +276,18 @@ QString ScheduleTexts::chartDescription(const calc::Schedule &schedule) const
 
 QString ScheduleTexts::chartDescription(const calc::Schedule &agreed, const calc::Schedule &table) const
 {
-    if (!table.extras.any() || table.refused())
+    if ((!table.extras.any() && table.rateChanges.empty()) || table.refused())
         return chartDescription(table);
+    if (!table.rateChanges.empty()) {
+        const std::vector<calc::LoanYear> loanYears = calc::loanYears(table);
+        //: What a loan's chart shows when the rate changes, for a screen reader: %3 and %4 are lengths of time.
+        return tr("The balance, from %1 to %2 over %3 with the rate changes, over %4 as agreed, and each year's "
+                  "payments split into interest and principal: the interest from %5 in the first year to %6 in the "
+                  "last.")
+            .arg(dollars(table.start), dollars(loanYears.back().balance), years(double(loanYears.size())),
+                 years(double(calc::loanYears(agreed).size())), dollars(loanYears.front().interest),
+                 dollars(loanYears.back().interest));
+    }
     if (!table.payments.empty()) {
         const std::vector<calc::LoanYear> loanYears = calc::loanYears(table);
         //: What a loan's chart shows with extra payments, for a screen reader: %3 and %4 are lengths of time.
@@ -364,6 +379,28 @@ QString ScheduleTexts::entryProblem(const calc::Schedule &agreed, calc::EntryPro
         return tr("%1 needs at least a month.").arg(quoted);
     case EntryProblem::AlreadyEnds:
         return tr("The loan already ends by then, with payment %1.").arg(count(paidOffWith));
+    case EntryProblem::BeforeTheFirst:
+        //: A rate change from a payment before the first to come: %2 is the first payment to come.
+        return tr("%1 needs one of the payments to come, %2 or later.").arg(quoted, count(agreed.firstNumber));
+    case EntryProblem::ChangeTooLate:
+        //: A rate change from a payment that the loan never reaches: %2 is the payment that clears it.
+        return tr("%1 comes too late: the loan is paid off with payment %2.").arg(quoted, count(paidOffWith));
+    case EntryProblem::SamePayment:
+        return tr("%1 is the payment of a rate change before it: each change needs a payment of its own.").arg(quoted);
+    case EntryProblem::RateNotAbove0:
+        return tr("%1 needs a rate above 0 %.").arg(quoted);
+    case EntryProblem::RateTooLarge:
+        return tr("%1 is too large a rate to work out a payment at.").arg(quoted);
+    case EntryProblem::RateTooSmall:
+        return tr("%1 is too small a rate to work out a payment at.").arg(quoted);
+    case EntryProblem::CountNotWhole:
+        return tr("%1 needs a whole number of payments.").arg(quoted);
+    case EntryProblem::CountNotAbove0:
+        return tr("%1 needs a number of payments above 0.").arg(quoted);
+    case EntryProblem::PastMostPayments:
+        //: %2 is the most payments a schedule lists (1,200).
+        return tr("%1 takes the loan past %2 payments in all.")
+            .arg(quoted, fromStd(calc::formatUnits(calc::maxPayments, 0, m_settings)));
     }
     return {};
 }
@@ -378,4 +415,84 @@ QString ScheduleTexts::payoff(const calc::Schedule &agreed, const calc::Payoff &
     //: then clears the loan.
     return tr("An extra of %1 each month pays it off with payment %2.")
         .arg(dollars(payoff.eachMonth), count(payoff.paidOffWith));
+}
+
+QString ScheduleTexts::rateChanges(const calc::Schedule &table) const
+{
+    QString changes;
+    for (const calc::RateChange &change : table.rateChanges) {
+        const QString rate = count(change.ratePercent) + QStringLiteral(" %");
+        //: A change of a loan's rate, in a document's heading and its file's name: %1 the rate with its "%", %2 the
+        //: payment it holds from.
+        QString words = tr("%1 from payment %2", "a rate").arg(rate, count(change.from));
+        if (change.over > 0)
+            //: A change of a loan's rate with a new term, in a document's heading and its file's name: %1 the rate
+            //: with its "%", %2 the payment it holds from, %3 the payments of the new term.
+            words = tr("%1 from payment %2 over %3 payments", nullptr, change.over)
+                        .arg(rate, count(change.from), count(change.over));
+        //: A list of rate changes, in a document's heading and its file's name: %1 those before, %2 the next.
+        changes = changes.isEmpty() ? words : tr("%1, %2", "a list of rate changes").arg(changes, words);
+    }
+    return changes;
+}
+
+QString ScheduleTexts::rateTotals(const calc::Schedule &agreed, const calc::Schedule &table) const
+{
+    if (table.payments.empty() || agreed.payments.empty() || table.rateChanges.empty())
+        return {};
+    // The new payments, each from when: of more than two, the first and the last, which the table has between them.
+    const auto from = [this](const calc::RateChange &change) {
+        //: A new payment when the rate changes: %1 the amount, %2 the payment's number it is paid from.
+        return tr("%1 from payment %2", "a payment").arg(dollars(change.payment), count(change.from));
+    };
+    const std::vector<calc::RateChange> &changes = table.rateChanges;
+    QString payments = from(changes.front());
+    if (changes.size() == 2)
+        //: Two new payments: %1 the first, %2 the second.
+        payments = tr("%1, %2", "two new payments").arg(payments, from(changes.back()));
+    else if (changes.size() > 2)
+        //: The first (%1) and the last (%2) of more than two new payments, with others between them.
+        payments = tr("%1, …, %2", "the first and the last of the new payments").arg(payments, from(changes.back()));
+    //: The totals of a loan whose rate changes begin with the payments: %1 the payment as agreed, %2 the new
+    //: payments, each from when ("$ 1,375.33 from payment 61").
+    const QString head = tr("Payments of %1, then %2").arg(dollars(table.regularPayment), payments);
+    const calc::LoanTotals was = calc::loanTotals(agreed), is = calc::loanTotals(table);
+    QString interest;
+    if (is.interest > was.interest)
+        //: %1 the interest in all, %2 how much more than with the loan as agreed.
+        interest =
+            tr("%1 of interest, %2 more than as agreed").arg(dollars(is.interest), dollars(is.interest - was.interest));
+    else if (is.interest < was.interest)
+        //: %1 the interest in all, %2 how much less than with the loan as agreed.
+        interest =
+            tr("%1 of interest, %2 less than as agreed").arg(dollars(is.interest), dollars(was.interest - is.interest));
+    else
+        //: %1 the interest in all, the same as with the loan as agreed.
+        interest = tr("%1 of interest, as much as agreed").arg(dollars(is.interest));
+    if (is.extra > 0)
+        //: The interest of a loan (%1) with the extras paid in all (%2).
+        interest = tr("%1, with %2 of extras").arg(interest, dollars(is.extra));
+    const int paidOffWith = table.payments.back().number, agreedEnd = agreed.payments.back().number;
+    if (paidOffWith == agreedEnd && is.extra == 0)
+        //: %1 the payments ("Payments of $ 1,199.10, then $ 1,375.33 from payment 61"), %2 the interest.
+        return tr("%1: %2.").arg(head, interest);
+    if (paidOffWith == agreedEnd)
+        //: %1 the payments, %2 the payment that clears the loan, %3 the interest and extras.
+        return tr("%1; paid off with payment %2, as agreed: %3.").arg(head, count(paidOffWith), interest);
+    if (paidOffWith < agreedEnd)
+        //: %1 the payments, %2 the payment that clears the loan, %3 the last as agreed, %4 how much sooner ("9
+        //: years"), %5 the interest (and extras).
+        return tr("%1; paid off with payment %2 instead of %3, %4 sooner: %5.")
+            .arg(head, count(paidOffWith), count(agreedEnd), months(agreedEnd - paidOffWith), interest);
+    //: %1 the payments, %2 the payment that clears the loan, %3 the last as agreed, %4 how much later ("5 years"),
+    //: %5 the interest (and extras).
+    return tr("%1; paid off with payment %2 instead of %3, %4 later: %5.")
+        .arg(head, count(paidOffWith), count(agreedEnd), months(paidOffWith - agreedEnd), interest);
+}
+
+QString ScheduleTexts::withRateChanges(const QString &heading, const QString &changes)
+{
+    //: A document's heading (%1: "A loan of $ 200,000.00 at 6 % a year, repaid in 360 monthly payments") with the
+    //: loan's rate changes (%2: "7.5 % from payment 61").
+    return tr("%1; %2", "a heading and its rate changes").arg(heading, changes);
 }

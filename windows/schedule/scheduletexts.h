@@ -43,6 +43,14 @@ public:
     // What the extras change, in words: when a loan is paid off and the interest saved, or what savings grow to
     // with the deposits.
     QString whatIfTotals(const calc::Schedule &agreed, const calc::Schedule &table) const;
+    // What the rate changes do, in words: the new payments from when (of more than two, the first and the last), the
+    // interest in all and how much more or less than as agreed, and when the loan is paid off where that changes,
+    // with the extras.
+    QString rateTotals(const calc::Schedule &agreed, const calc::Schedule &table) const;
+    // The rate changes of a table in a line, for a document's heading and its name ("7.5 % from payment 61"); and
+    // a heading with them.
+    static QString withRateChanges(const QString &heading, const QString &changes);
+    QString rateChanges(const calc::Schedule &table) const;
     // Why a what-if entry is refused, naming it by its caption.
     QString entryProblem(const calc::Schedule &agreed, calc::EntryProblem problem, const QString &caption,
                          int paidOffWith) const;

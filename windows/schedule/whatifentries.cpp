@@ -14,8 +14,10 @@ using calc::WhatIfEntry;
 
 namespace {
 
-// The rows' places: the first under the totals, the second under it.
+// The rows' places: the first under the totals, the second under it. A loan's totals may take three lines (the
+// payments of its rate changes), savings' two.
 constexpr int firstRowTop = 1545;
+constexpr int firstLoanRowTop = 1770;
 constexpr int rowStep = 405;
 constexpr int fieldHeight = 330;
 // A caption's text sits level with its field's.
@@ -47,9 +49,9 @@ bool forLoans(WhatIfEntry entry)
     return entry != WhatIfEntry::Deposit;
 }
 
-int rowTop(int row)
+int rowTop(int row, bool loans)
 {
-    return firstRowTop + row * rowStep;
+    return (loans ? firstLoanRowTop : firstRowTop) + row * rowStep;
 }
 
 // An amount as a field reads it back: a period for the decimals, whatever the regional settings, and no grouping.
@@ -103,7 +105,7 @@ void WhatIfEntries::make(bool loans)
         field->setToolTip(tips[i]);
         accessibility::nameAfter(field, caption);
         connect(field, &TextField::textChanged, this, &WhatIfEntries::edited);
-        const int top = rowTop(place.row);
+        const int top = rowTop(place.row, loans);
         twips::place(caption,
                      {place.captionRect.left, top + captionDrop, place.captionRect.width, place.captionRect.height});
         twips::place(field, {place.fieldLeft, top, place.fieldWidth, fieldHeight});
@@ -114,7 +116,7 @@ void WhatIfEntries::make(bool loans)
         return;
     }
 
-    const int top = rowTop(1);
+    const int top = rowTop(1, true);
     //: After the field of years to pay a loan off within. A word whose first letter reaches left of its place
     //: (the hook of a j) may start with a thin space (U+2009), so that the letter is not cut.
     auto *years = new Label(QStringLiteral("Label11"), tr("years"), m_client);
@@ -124,11 +126,11 @@ void WhatIfEntries::make(bool loans)
     // The answer to the years entered, read out as it changes; two lines for the largest amounts.
     auto *answer = new Label(QStringLiteral("Label12"), QString(), m_client);
     answer->setFont(captionFont);
-    twips::place(answer, {3840, top + captionDrop, 5685, answerHeight});
+    twips::place(answer, {3840, top + captionDrop, 7275, answerHeight});
     //: Button: takes the extra each month that pays the loan off in time into the entries above.
     auto *use = new Button(QStringLiteral("Button5"), tr("Use"), m_client);
     use->setToolTip(tr("Pay this extra each month, from the first payment to come"));
-    twips::place(use, {9645, top, 1215, fieldHeight});
+    twips::place(use, {11235, top, 1215, fieldHeight});
     connect(use, &Button::clicked, this, [this] {
         if (m_takeIn)
             takeIn(*m_takeIn);
@@ -163,11 +165,16 @@ int WhatIfEntries::rows(calc::CalculatorKind kind)
     return 0;
 }
 
+int WhatIfEntries::top(int rows)
+{
+    return rows == 2 ? firstLoanRowTop : firstRowTop;
+}
+
 int WhatIfEntries::bottom(int rows)
 {
     if (rows == 2)
-        return rowTop(1) + captionDrop + answerHeight;
-    return rows == 0 ? firstRowTop : rowTop(rows - 1) + fieldHeight;
+        return rowTop(1, true) + captionDrop + answerHeight;
+    return rows == 0 ? firstRowTop : rowTop(rows - 1, false) + fieldHeight;
 }
 
 TextField *WhatIfEntries::field(WhatIfEntry entry) const
@@ -179,7 +186,7 @@ TextField *WhatIfEntries::field(WhatIfEntry entry) const
     return nullptr;
 }
 
-bool WhatIfEntries::showFor(const calc::Schedule &agreed)
+bool WhatIfEntries::showFor(const calc::Schedule &agreed, const calc::KeptEntries &kept)
 {
     const bool loan = rows(agreed.kind) == 2 && !agreed.refused();
     const bool savings = rows(agreed.kind) == 1 && !agreed.refused();
@@ -189,29 +196,22 @@ bool WhatIfEntries::showFor(const calc::Schedule &agreed)
         make(loan);
         (loan ? m_loansMade : m_savingsMade) = true;
     }
-    {
-        // Emptying what no longer makes sense is no edit of the person's: the window shows its table afterwards.
+    if (loan) {
+        // Emptying what no longer makes sense is no edit of the person's: the window shows its table afterwards. An
+        // extra goes with its payment number.
         std::vector<QSignalBlocker> quiet;
         for (const EntryPlace &place : places)
             quiet.emplace_back(field(place.entry));
-        const calc::WhatIfTexts typed = texts();
-        if (loan && !(typed.from.empty() && typed.oneTimeWith.empty() && typed.within.empty())) {
-            // A payment number or years that this loan cannot take are emptied; amounts stay.
-            for (const WhatIfEntry entry : {WhatIfEntry::From, WhatIfEntry::OneTimeWith}) {
-                calc::WhatIfTexts one{};
-                one.eachMonth = "1";
-                one.from = entry == WhatIfEntry::From ? typed.from : std::string_view();
-                one.oneTime = "1";
-                one.oneTimeWith = entry == WhatIfEntry::OneTimeWith ? typed.oneTimeWith : std::string_view();
-                const calc::WhatIf check = calc::whatIf(agreed, one);
-                if (check.refused() && check.entry == entry && check.problem != calc::EntryProblem::AfterPaidOff)
-                    field(entry)->clear();
-            }
-            calc::WhatIfTexts years{};
-            years.within = typed.within;
-            if (calc::payoffWithin(agreed, years).problem == calc::EntryProblem::AlreadyEnds)
-                field(WhatIfEntry::Within)->clear();
-        }
+        const auto drop = [this](std::initializer_list<WhatIfEntry> entries) {
+            for (const WhatIfEntry entry : entries)
+                field(entry)->clear();
+        };
+        if (!kept.eachMonth)
+            drop({WhatIfEntry::EachMonth, WhatIfEntry::From});
+        if (!kept.oneTime)
+            drop({WhatIfEntry::OneTime, WhatIfEntry::OneTimeWith});
+        if (!kept.within)
+            drop({WhatIfEntry::Within});
     }
     for (const EntryPlace &place : places) {
         const bool shown = forLoans(place.entry) ? loan : savings;

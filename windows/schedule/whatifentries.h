@@ -29,13 +29,14 @@ public:
 
     // The rows of entries a calculator has: two for a loan, one for compound interest, none otherwise.
     static int rows(calc::CalculatorKind kind);
-    // Where the entries end, in twips from the top of the client area, for that many rows.
+    // Where the entries start and end, in twips from the top of the client area, for that many rows.
+    static int top(int rows);
     static int bottom(int rows);
 
     // Shows the entries of the table's calculator and hides the others, making them the first time; says whether it
-    // made any. What was typed stays where it still makes sense: a payment number among the payments to come, years
-    // within the loan's term.
-    bool showFor(const calc::Schedule &agreed);
+    // made any. What was typed stays where it still makes sense (calc::keptEntries): an extra with its payment
+    // number among the payments to come, years within the loan's term.
+    bool showFor(const calc::Schedule &agreed, const calc::KeptEntries &kept);
     // The texts typed, for the calculation library; valid until the next edit.
     calc::WhatIfTexts texts() const;
     // The caption of an entry as shown, which sentences about it quote.
