@@ -143,7 +143,13 @@ class WineTest(ProgramTest):
             self.desktop.type(text)
 
     def result(self):
-        """The result field's whole text, as its right-click Copy puts it on the clipboard."""
+        """The result field's whole text, as its right-click Copy puts it on the clipboard. Wine's clipboard outlives
+        the program, so what an earlier step copied is still there until the Copy arrives: the clipboard is given a
+        text of the test's own first, and the result is what takes its place."""
+        before = "nothing copied yet"
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=before, text=True, env=self.desktop.env,
+                       check=True, timeout=30)
+        wait_for(lambda: self.clipboard() == before, 20, "the clipboard to be the test's")
         self.click(self.window, RESULT, button=3)
         menu = self.other_window(2)
         self.shot("copy menu")
@@ -151,7 +157,8 @@ class WineTest(ProgramTest):
         # Copy is the menu's first entry of two, above Schedule….
         self.desktop.click(info["x"] + info["width"] // 2, info["y"] + info["height"] // 4)
         self.wait_for_windows(1)
-        return wait_for(self.clipboard, 20, "the copied result")
+        return wait_for(lambda: (lambda text: text if text and text != before else None)(self.clipboard()), 20,
+                        "the copied result")
 
     def clipboard(self):
         return subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.desktop.env, capture_output=True,

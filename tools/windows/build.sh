@@ -36,7 +36,6 @@ cmake --build build/win64 --parallel 2
 (cd build/win64 && cpack -G "NSIS;ZIP" >/dev/null)
 ls build/win64/tallimo-*-windows-x86_64.exe build/win64/tallimo-*-windows-x86_64.zip
 
-# Two at a time: most of these wait on Wine and on a private X server.
 if [ "${1:-}" = test ]; then
-    ctest --test-dir build/win64 --output-on-failure --parallel 2
+    ctest --test-dir build/win64 --output-on-failure
 fi
